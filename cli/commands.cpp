@@ -1,0 +1,13 @@
+#include "cli/commands.h"
+
+namespace vh::cli {
+
+const std::vector<Command>& allCommands() {
+    static const std::vector<Command> commands = {
+        {"new", "generate a loan file from the loan terms", kNewHelp, runNew},
+        {"show", "print a loan file's terms, summary and schedule (or CSV)", kShowHelp, runShow},
+    };
+    return commands;
+}
+
+}  // namespace vh::cli

@@ -1,0 +1,26 @@
+#pragma once
+// The subcommands of vardenholt-cli. Each returns the exit status: 0 done, 1 a failure of the
+// system (a file that cannot be written), 2 bad input (also thrown as UsageError).
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vh::cli {
+
+struct Command {
+    const char* name;
+    const char* summary;
+    const char* help;  // full usage text
+    int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};
+
+const std::vector<Command>& allCommands();
+
+int runNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+extern const char* const kNewHelp;
+extern const char* const kShowHelp;
+
+}  // namespace vh::cli

@@ -1,0 +1,30 @@
+#pragma once
+// Whole-file operations. Every replacement of a file goes through a temporary file in the same
+// folder and a rename, so the old content stays intact until the new one is complete.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vh {
+
+// The whole file, or nullopt when it cannot be read or is larger than `maxBytes`.
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path,
+                                                       std::uint64_t maxBytes = 1ULL << 30);
+
+// Writes `bytes` to a new file beside `path` and renames it over `path`. False (and `path`
+// untouched) when any step fails.
+bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// Byte-for-byte copy of `from` onto `to`, replacing `to` atomically.
+bool copyFileAtomically(const std::string& from, const std::string& to);
+
+bool fileExists(const std::string& path);
+std::optional<std::uint64_t> fileSize(const std::string& path);
+// Removes a file; true when it is gone afterwards (also when it never existed).
+bool removeFile(const std::string& path);
+// `folder` joined with a file name.
+std::string joinPath(const std::string& folder, const std::string& name);
+
+}  // namespace vh

@@ -1,0 +1,15 @@
+#include "files/working_files.h"
+
+#include "common/file_ops.h"
+
+namespace vh {
+
+std::string workingFilePath(const std::string& programFolder) { return joinPath(programFolder, kWorkingFileName); }
+std::string undoCopyPath(const std::string& programFolder) { return joinPath(programFolder, kUndoCopyName); }
+
+bool installWorkingFile(const std::string& programFolder, const std::vector<std::uint8_t>& records) {
+    return writeFileAtomically(workingFilePath(programFolder), records) &&
+           writeFileAtomically(undoCopyPath(programFolder), records);
+}
+
+}  // namespace vh
