@@ -132,6 +132,7 @@ std::optional<Currency> roundToCents(double value) {
     bool negative = false;
     std::uint64_t small = 0;
     if (smallCentsOf(value, negative, small)) {
+        if (small > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() / 100)) return std::nullopt;
         const auto ticks = static_cast<std::int64_t>(small) * 100;
         return Currency::fromTicks(negative ? -ticks : ticks);
     }

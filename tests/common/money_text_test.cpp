@@ -56,6 +56,10 @@ TEST(Rounding, C2RoundsHalfAwayFromZeroOnFifteenDigits) {
     EXPECT_EQ(C2(499.5002).ticks(), 4995000);
     EXPECT_EQ(C2(0.0049).ticks(), 0);
     EXPECT_THROW(C2(1e300), CurrencyOverflow);
+    // Below 10^15 but beyond the money range once in ten-thousandths (found by fuzzing).
+    EXPECT_THROW(C2(-9.9e14), CurrencyOverflow);
+    EXPECT_FALSE(roundToCents(9.3e14).has_value());
+    EXPECT_EQ(roundToCents(9.2e14)->ticks(), 9200000000000000000);
 }
 
 TEST(Rounding, PaymentRoundingHasTwoStages) {
