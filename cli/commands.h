@@ -19,8 +19,14 @@ const std::vector<Command>& allCommands();
 
 int runNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runKeypad(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runPrequalify(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 extern const char* const kNewHelp;
 extern const char* const kShowHelp;
+extern const char* const kCalcHelp;
+extern const char* const kKeypadHelp;
+extern const char* const kPrequalifyHelp;
 
 }  // namespace vh::cli
