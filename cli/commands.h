@@ -19,8 +19,20 @@ const std::vector<Command>& allCommands();
 
 int runNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runUpdate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runExtra(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runRate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runPayment(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runEscrow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runConvert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 extern const char* const kNewHelp;
 extern const char* const kShowHelp;
+extern const char* const kUpdateHelp;
+extern const char* const kExtraHelp;
+extern const char* const kRateHelp;
+extern const char* const kPaymentHelp;
+extern const char* const kEscrowHelp;
+extern const char* const kConvertHelp;
 
 }  // namespace vh::cli
