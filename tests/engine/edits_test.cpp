@@ -33,6 +33,8 @@ TEST(Edits, CopyDownStaysInTheFinancialYear) {
     EXPECT_EQ(test::rowOf(path, 4).ExtraPayment, Currency());
     for (int n = 5; n <= 12; ++n) EXPECT_EQ(test::rowOf(path, n).ExtraPayment, money("100.1234")) << n;
     EXPECT_EQ(test::rowOf(path, 13).ExtraPayment, Currency());
+    EXPECT_EQ(yearExtraPaymentTotal(path, 1, 12), money("800.9872"));
+    EXPECT_EQ(yearExtraPaymentTotal(path, 2, 12), Currency());
 
     test::TempFolder biweekly;
     const std::string bpath = test::installLoan(biweekly, "150000", "5.5", "15", LoanType::Biweekly);
