@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/date.h"
+#include "common/money_text.h"
 #include "common/numeric_text.h"
 #include "engine/row_edits.h"
 #include "engine/undo.h"
@@ -42,7 +43,9 @@ std::optional<CivilDate> monthOf(const std::string& text) {
 ExtraPaymentRangeResult ApplyExtraPaymentRange(const std::string& workingFile, const ExtraPaymentRequest& request,
                                                bool changesPending, const std::string& undoCopy) {
     if (isBlank(request.amountText)) return focus(ExtraPaymentOutcome::NothingToDo);
-    const auto amount = parseCurrency(request.amountText);
+    // The amount as the money format rounds the number typed (so 100.00495 gives 100.00).
+    const auto number = parseNumber(request.amountText);
+    const auto amount = number ? roundToCents(*number) : std::nullopt;
     if (!amount) return focus(ExtraPaymentOutcome::FocusAmount);
     if (!changesPending) TakeUndoSnapshot(workingFile, undoCopy);
 
@@ -103,7 +106,7 @@ ExtraPaymentRangeResult ApplyExtraPaymentRange(const std::string& workingFile, c
     ExtraPaymentRangeResult result;
     result.firstPayment = static_cast<int>(first);
     result.lastPayment = static_cast<int>(last);
-    const Currency value = roundedToCents(*amount);
+    const Currency value = *amount;
     for (long n = std::max(first, 1L); n <= last && n <= count; ++n) {
         auto row = rows.row(n);
         if (!row || row->YearNo != (n + p - 1) / p) break;

@@ -130,10 +130,14 @@ TEST(ExtraPaymentRange, EntireLoanPaysOffEarlyAndZeroClears) {
 TEST(ExtraPaymentRange, PaymentsByNumber) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "100000", "6", "30");
-    ExtraPaymentRequest req = request(ExtraPaymentRange::Payments, "75");
+    ExtraPaymentRequest req = request(ExtraPaymentRange::Payments, "100.00495");
+    req.firstPayment = req.lastPayment = 41;
+    ASSERT_EQ(ApplyExtraPaymentRange(path, req, true, undoCopyPath(folder.path())).rowsWritten, 1);
+    EXPECT_EQ(test::rowOf(path, 41).ExtraPayment, money("100.00"));
+    req.amountText = "75";
     req.firstPayment = req.lastPayment = 42;
     ASSERT_EQ(ApplyExtraPaymentRange(path, req, true, undoCopyPath(folder.path())).rowsWritten, 1);
-    EXPECT_EQ(rowsWithExtra(path, 360), 1);
+    EXPECT_EQ(rowsWithExtra(path, 360), 2);
     EXPECT_EQ(test::rowOf(path, 42).ExtraPayment, money("75"));
     req.firstPayment = 300;
     req.lastPayment = 361;
