@@ -150,6 +150,51 @@ TEST(Recompute, AdjustableLoanWithARaisedRateInYearThree) {
     EXPECT_EQ(r.labels.termReduction, "N/A");  // adjustable, no reduction, rate changed
 }
 
+TEST(Recompute, AdjustableLoanExtendedAgainAfterItsExtraPaymentIsRemoved) {
+    test::TempFolder folder;
+    const std::string path = test::installLoan(folder, "100000", "6", "30", LoanType::AdjustableRate);
+    ASSERT_EQ(setYearRate(path, 1, 6, Currency::fromWhole(100000)).status, EditStatus::Done);
+    ASSERT_EQ(setExtraPayment(path, 100, Currency::fromWhole(200000)), EditStatus::Done);
+    ASSERT_EQ(cmdUpdate_Click(path, kAdjustable).paymentCount, 100);
+    ASSERT_EQ(setExtraPayment(path, 100, Currency()), EditStatus::Done);
+    const RecomputeResult r = cmdUpdate_Click(path, kAdjustable);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.paymentCount, 360);
+    const ScheduleRow r108 = test::rowOf(path, 108);
+    const ScheduleRow r109 = test::rowOf(path, 109);
+    EXPECT_EQ(r108.Payment, test::rowOf(path, 97).Payment);  // the year's payment carries on
+    EXPECT_EQ(r109.AutoPayment, 1);
+    EXPECT_EQ(formatDate(r109.PayDate), "02/15/2013");
+    EXPECT_EQ(test::rowOf(path, 360).RemainingPrincipal, Currency());
+    for (int n = 101; n <= 360; ++n) EXPECT_GE(test::rowOf(path, n).RemainingPrincipal, Currency()) << n;
+    EXPECT_EQ(r.labels.interestSaved, "$0.00");
+    EXPECT_EQ(r.labels.termReduction, "N/A");
+}
+
+TEST(Recompute, AdjustableExtensionEndsWhereTheBalanceIsPaid) {
+    test::TempFolder folder;
+    const std::string path = test::installLoan(folder, "100000", "6", "30", LoanType::AdjustableRate);
+    ASSERT_EQ(setYearRate(path, 1, 6, Currency::fromWhole(100000)).status, EditStatus::Done);
+    ASSERT_EQ(setExtraPayment(path, 100, Currency::fromWhole(200000)), EditStatus::Done);
+    ASSERT_EQ(cmdUpdate_Click(path, kAdjustable).paymentCount, 100);
+    // Leave $1,600 owed after payment 100: two appended payments of $599.55 bring it under one
+    // payment in mid-year, and the next payment pays the rest instead of overshooting.
+    const ScheduleRow r100 = test::rowOf(path, 100);
+    const Currency extra = r100.ExtraPayment + r100.RemainingPrincipal - Currency::fromWhole(1600);
+    ASSERT_EQ(setExtraPayment(path, 100, extra), EditStatus::Done);
+    const RecomputeResult r = cmdUpdate_Click(path, kAdjustable);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(test::rowOf(path, 100).RemainingPrincipal, money("1600"));
+    EXPECT_EQ(r.paymentCount, 103);
+    const ScheduleRow r102 = test::rowOf(path, 102);
+    const ScheduleRow r103 = test::rowOf(path, 103);
+    EXPECT_EQ(r103.Principal, r102.RemainingPrincipal);
+    EXPECT_EQ(r103.RemainingPrincipal, Currency());
+    EXPECT_EQ(r.summary.TermReduction, 257);
+    EXPECT_EQ(r.labels.termReduction, "257 Months");
+    EXPECT_EQ(test::recordsIn(path), 113);
+}
+
 TEST(Recompute, HandLoweredPaymentLeavesABalanceAndReadsNotApplicable) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "100000", "6", "30");
