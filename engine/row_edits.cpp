@@ -1,8 +1,5 @@
 #include "engine/row_edits.h"
 
-#include "common/money_text.h"
-#include "common/numeric_text.h"
-
 namespace vh {
 
 Currency roundedToCents(Currency amount) {
