@@ -121,6 +121,22 @@ TEST(RecomputeBounds, LongestTermExtendsToThirtyTwoThousandPayments) {
     EXPECT_EQ(test::recordsIn(path), 32777);
 }
 
+TEST(RecomputeBounds, ZeroRateYearKeepsThePreviousYearsPayment) {
+    test::TempFolder folder;
+    const std::string path = test::installLoan(folder, "100000", "6", "30", LoanType::AdjustableRate);
+    for (long n = 1; n <= 24; ++n)
+        editRow(path, n, [n](ScheduleRow& r) {
+            r.AutoPayment = 1;
+            if (n > 12) r.Rate = 0;
+        });
+    const RecomputeResult r = cmdUpdate_Click(path, {"Adjustable Rate", Currency::fromWhole(100000), 12});
+    ASSERT_TRUE(r.ok()) << r.error;
+    const ScheduleRow r13 = test::rowOf(path, 13);
+    EXPECT_EQ(r13.Payment, test::money("599.55"));
+    EXPECT_EQ(r13.Interest, Currency());
+    EXPECT_EQ(r13.Principal, test::money("599.55"));
+}
+
 TEST(RecomputeBounds, BalanceGrowingPastTheMoneyRangeIsReported) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "100000", "6", "30");
