@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <ostream>
 
 #include "cli/args.h"
@@ -22,6 +23,9 @@ int runConvert(const std::vector<std::string>& argv, std::ostream& out, std::ost
     const Args args(argv, OptionSpec{});
     if (args.positional().size() != 1) throw UsageError("give exactly one old loan file");
     const std::string& file = args.positional().front();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw UsageError((std::filesystem::exists(file, ec) ? "not a regular file: " : "no such file: ") + file);
     if (RecordFile existing; existing.open(file, true)) {
         const auto signature = existing.read(kSignatureRecord);
         if (passesLoanFileCheck(signature ? &*signature : nullptr)) throw UsageError(file + " is already a loan file");
