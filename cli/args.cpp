@@ -2,7 +2,7 @@
 
 namespace vh::cli {
 
-Args::Args(const std::vector<std::string>& argv, const OptionSpec& spec) {
+Args::Args(const std::vector<std::string>& argv, const OptionSpec& options) {
     bool onlyPositional = false;
     for (std::size_t i = 0; i < argv.size(); ++i) {
         std::string arg = argv[i];
@@ -19,10 +19,10 @@ Args::Args(const std::vector<std::string>& argv, const OptionSpec& spec) {
             inlineValue = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
-        if (spec.flags.count(arg)) {
+        if (options.flags.count(arg)) {
             if (inlineValue) throw UsageError("option " + arg + " takes no value");
             flags_.insert(arg);
-        } else if (spec.valued.count(arg)) {
+        } else if (options.valued.count(arg)) {
             std::string value;
             if (inlineValue) {
                 value = *inlineValue;
@@ -31,7 +31,7 @@ Args::Args(const std::vector<std::string>& argv, const OptionSpec& spec) {
                 value = argv[++i];
             }
             auto& slot = values_[arg];
-            if (!slot.empty() && !spec.repeatable.count(arg)) throw UsageError("option " + arg + " given twice");
+            if (!slot.empty() && !options.repeatable.count(arg)) throw UsageError("option " + arg + " given twice");
             slot.push_back(value);
             ordered_.emplace_back(arg, value);
         } else {

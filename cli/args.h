@@ -24,7 +24,7 @@ struct OptionSpec {
 
 class Args {
 public:
-    Args(const std::vector<std::string>& argv, const OptionSpec& spec);
+    Args(const std::vector<std::string>& argv, const OptionSpec& options);
 
     bool has(const std::string& name) const { return values_.count(name) > 0 || flags_.count(name) > 0; }
     std::optional<std::string> value(const std::string& name) const;

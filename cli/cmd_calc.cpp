@@ -51,10 +51,10 @@ void printField(std::ostream& out, const std::string& name, const std::string& t
 }  // namespace
 
 int runCalc(const std::vector<std::string>& argv, std::ostream& out, std::ostream&) {
-    OptionSpec spec;
-    spec.valued = {"--mode", "--amount", "--rate", "--term", "--unit", "--payment", "--settlement", "--start"};
-    spec.flags = {"--json"};
-    const Args args(argv, spec);
+    OptionSpec options;
+    options.valued = {"--mode", "--amount", "--rate", "--term", "--unit", "--payment", "--settlement", "--start"};
+    options.flags = {"--json"};
+    const Args args(argv, options);
     if (!args.positional().empty()) throw UsageError("unexpected argument '" + args.positional().front() + "'");
     const auto modeText = args.value("--mode");
     if (!modeText) throw UsageError("--mode is required");

@@ -17,9 +17,9 @@ const char* const kKeypadHelp =
     "With --json, a list of objects with the keys key, Readout and message (null when none).\n";
 
 int runKeypad(const std::vector<std::string>& argv, std::ostream& out, std::ostream&) {
-    OptionSpec spec;
-    spec.flags = {"--json"};
-    const Args args(argv, spec);
+    OptionSpec options;
+    options.flags = {"--json"};
+    const Args args(argv, options);
     if (args.positional().empty()) throw UsageError("give at least one key");
     std::vector<KeypadKey> keys;
     for (const std::string& caption : args.positional()) {

@@ -45,9 +45,9 @@ LoanType typeFrom(const std::string& text) {
 }  // namespace
 
 int runNew(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
-    OptionSpec spec;
-    spec.valued = {"--amount", "--rate", "--term", "--unit", "--type", "--start", "--description", "--today", "-o"};
-    const Args args(argv, spec);
+    OptionSpec options;
+    options.valued = {"--amount", "--rate", "--term", "--unit", "--type", "--start", "--description", "--today", "-o"};
+    const Args args(argv, options);
     if (!args.positional().empty()) throw UsageError("unexpected argument '" + args.positional().front() + "'");
     const auto output = args.value("-o");
     if (!output || output->empty()) throw UsageError("-o FILE is required");

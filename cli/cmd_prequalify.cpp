@@ -22,11 +22,11 @@ const char* const kPrequalifyHelp =
     "and beep.\n";
 
 int runPrequalify(const std::vector<std::string>& argv, std::ostream& out, std::ostream&) {
-    OptionSpec spec;
-    spec.valued = {"--gross", "--other-salary", "--additional", "--auto", "--card", "--other-debt",
+    OptionSpec options;
+    options.valued = {"--gross", "--other-salary", "--additional", "--auto", "--card", "--other-debt",
                    "--front", "--back", "--years", "--rate", "--down"};
-    spec.flags = {"--json"};
-    const Args args(argv, spec);
+    options.flags = {"--json"};
+    const Args args(argv, options);
     if (!args.positional().empty()) throw UsageError("unexpected argument '" + args.positional().front() + "'");
 
     PrequalifierFields in = clearedPrequalifier();

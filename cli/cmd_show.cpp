@@ -102,9 +102,9 @@ void printTable(const LoanFileContents& loan, std::ostream& out) {
 }  // namespace
 
 int runShow(const std::vector<std::string>& argv, std::ostream& out, std::ostream&) {
-    OptionSpec spec;
-    spec.flags = {"--csv"};
-    const Args args(argv, spec);
+    OptionSpec options;
+    options.flags = {"--csv"};
+    const Args args(argv, options);
     if (args.positional().size() != 1) throw UsageError("give exactly one loan file");
     const std::string& path = args.positional().front();
     const LoanFileResult result = readLoanFile(path);

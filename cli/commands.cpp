@@ -9,6 +9,12 @@ const std::vector<Command>& allCommands() {
         {"calc", "solve for the one unknown of amount, rate, term and payment", kCalcHelp, runCalc},
         {"keypad", "press the keypad calculator's keys and print its display", kKeypadHelp, runKeypad},
         {"prequalify", "estimate the largest loan and the affordable house", kPrequalifyHelp, runPrequalify},
+        {"update", "recompute a loan file's schedule", kUpdateHelp, runUpdate},
+        {"extra", "set an extra payment on a range of payments", kExtraHelp, runExtra},
+        {"rate", "change an adjustable loan's rate from a year on", kRateHelp, runRate},
+        {"payment", "enter a year's payment by hand", kPaymentHelp, runPayment},
+        {"escrow", "set an escrow payment or bank-paid escrow", kEscrowHelp, runEscrow},
+        {"convert", "convert an old text loan file", kConvertHelp, runConvert},
     };
     return commands;
 }

@@ -28,5 +28,18 @@ extern const char* const kShowHelp;
 extern const char* const kCalcHelp;
 extern const char* const kKeypadHelp;
 extern const char* const kPrequalifyHelp;
+int runUpdate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runExtra(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runRate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runPayment(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runEscrow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runConvert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+extern const char* const kUpdateHelp;
+extern const char* const kExtraHelp;
+extern const char* const kRateHelp;
+extern const char* const kPaymentHelp;
+extern const char* const kEscrowHelp;
+extern const char* const kConvertHelp;
 
 }  // namespace vh::cli

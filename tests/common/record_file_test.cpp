@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "common/file_ops.h"
 #include "support/temp_folder.h"
 
@@ -63,6 +65,13 @@ TEST(FileOps, AtomicWriteReplacesWholeOrNothing) {
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++entries;
     EXPECT_EQ(entries, 2u);
+}
+
+TEST(FileOps, FifoIsRefusedWithoutWaiting) {
+    test::TempFolder folder;
+    const std::string fifo = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(readWholeFile(fifo).has_value());
 }
 
 }  // namespace

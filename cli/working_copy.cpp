@@ -1,0 +1,90 @@
+#include "cli/working_copy.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <iomanip>
+#include <ostream>
+
+#include "cli/args.h"
+#include "common/file_ops.h"
+#include "files/loan_file.h"
+#include "files/working_files.h"
+
+namespace vh::cli {
+
+ScratchFolder::ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vardenholt-cli-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw UsageError("cannot create a temporary folder");
+    path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+WorkingCopy::WorkingCopy(const std::string& file) : file_(file), working_(workingFilePath(folder_.path())) {
+    const auto bytes = readWholeFile(file, kMaxLoanFileBytes);
+    if (!bytes) throw UsageError(fileExists(file) ? "cannot read " + file : "no such file: " + file);
+    const LoanFileResult loan = parseLoanFile(RecordImage(*bytes));
+    if (!loan.contents) throw UsageError(file + ": " + loan.error);
+    header_ = loan.contents->header;
+    summary_ = loan.contents->summary;
+    if (!writeFileAtomically(working_, *bytes) || !writeFileAtomically(undoPath(), *bytes))
+        throw UsageError("cannot copy " + file + " into a temporary folder");
+}
+
+std::string WorkingCopy::undoPath() const { return undoCopyPath(folder_.path()); }
+
+int WorkingCopy::paymentsPerYear() const { return paymentsPerYearFor(header_.LoanTypeCode); }
+
+RecomputeInputs WorkingCopy::inputs() const {
+    return {loanTypeText(header_.LoanTypeCode), header_.LoanAmount, paymentsPerYear()};
+}
+
+RecomputeResult WorkingCopy::update() const {
+    RecomputeResult result = cmdUpdate_Click(working_, inputs());
+    if (!result.ok()) throw UsageError(file_ + ": " + result.error);
+    return result;
+}
+
+bool WorkingCopy::commit() const { return copyFileAtomically(working_, file_); }
+
+void printSummary(const RecomputeResult& r, std::ostream& out) {
+    auto line = [&out](const char* label, const std::string& value) {
+        out << std::left << std::setw(17) << label << value << '\n';
+    };
+    line("Payments:", std::to_string(r.summary.PaymentCount) + " of " + std::to_string(r.summary.TermPayments));
+    line("Total interest:", r.labels.interestPayment);
+    line("Total payment:", r.labels.totalPayment);
+    line("Interest saved:", r.labels.interestSaved);
+    line("Term reduction:", r.labels.termReduction);
+}
+
+int finishEdit(const WorkingCopy& copy, const std::string& file, const char* command, std::ostream& out,
+               std::ostream& err) {
+    const RecomputeResult result = copy.update();
+    if (!copy.commit()) {
+        err << "vardenholt-cli " << command << ": cannot write " << file << "\n";
+        return 1;
+    }
+    printSummary(result, out);
+    return 0;
+}
+
+int intOption(const std::string& name, const std::string& text, int low, int high) {
+    std::size_t used = 0;
+    long value = 0;
+    try {
+        value = std::stol(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || value < low || value > high)
+        throw UsageError(name + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                         ", not '" + text + "'");
+    return static_cast<int>(value);
+}
+
+}  // namespace vh::cli

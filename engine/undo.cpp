@@ -1,0 +1,42 @@
+#include "engine/undo.h"
+
+#include "common/file_ops.h"
+#include "common/record_file.h"
+#include "engine/recompute.h"
+
+namespace vh {
+
+bool TakeUndoSnapshot(const std::string& workingFile, const std::string& undoCopy) {
+    return copyFileAtomically(workingFile, undoCopy);
+}
+
+UndoResult undoEdits(const std::string& workingFile, const std::string& undoCopy, const std::string& loanTypeText,
+                     Currency loanAmount, int paymentsPerYear) {
+    UndoResult result;
+    auto bytes = readWholeFile(undoCopy, kMaxLoanFileBytes);
+    if (!bytes) {
+        result.error = "cannot read the undo copy " + undoCopy;
+        return result;
+    }
+    const RecordImage image(*bytes);
+    const auto summary = image.read(kSummaryRecord);
+    const auto signature = image.read(kSignatureRecord);
+    if (!summary || !passesLoanFileCheck(signature ? &*signature : nullptr)) {
+        result.error = "the undo copy is not a loan file";
+        return result;
+    }
+    if (!writeFileAtomically(workingFile, *bytes)) {
+        result.error = "cannot write the working file " + workingFile;
+        return result;
+    }
+    result.ok = true;
+    result.summary = LoanSummary::decode(*summary);
+    result.labels = labelsAfterUndo(result.summary, loanAmount, loanTypeText);
+    if (paymentsPerYear >= 1 && result.summary.PaymentCount >= 0) {
+        result.enabledYearButtons = enabledYearButtonsFor(result.summary.PaymentCount, paymentsPerYear);
+        result.scrollMax = scrollMaxFor(result.summary.PaymentCount, paymentsPerYear);
+    }
+    return result;
+}
+
+}  // namespace vh

@@ -1,0 +1,68 @@
+#pragma once
+// Conversion of an old text loan file (Import0) and the recomputation of its rows (importLoad).
+
+#include <optional>
+#include <string>
+
+#include "common/currency.h"
+#include "common/date.h"
+#include "common/record_file.h"
+#include "files/loan_records.h"
+
+namespace vh {
+
+inline constexpr const char* kInvalidLoanFileMessage = "This is an invalid loan file.";
+inline constexpr const char* kOldFileCopyName = "oldfile.dat";
+inline constexpr const char* kConversionTempName = "tempFile._dh";
+
+// What the loan panel and the year table show once the converted loan is loaded.
+struct ConvertedLoan {
+    std::string description;   // txtLoanDescription (trimmed)
+    std::string amountText;    // p, money text
+    std::string rateText;      // r
+    std::string termText;      // ym, the term item as written in the old file
+    std::string startText;     // d, "mm/dd/yyyy"
+    std::string loanTypeText;  // LoanType
+    TermUnit unit = TermUnit::Years;  // OptionYear, or OptionMonth captioned "Months"/"Biweeks"
+    Currency loanAmount;       // CurrentLoanAmount
+    DateValue startDate = 0;   // CurrentStartDate
+    int paymentsPerYear = 12;
+    int paymentCount = 0;
+    int enabledYearButtons = 0;
+    int scrollMax = 0;
+    std::string keptTextPath;  // the old text, kept beside the opened file
+    LoanSummary summary;
+};
+
+struct ConversionResult {
+    std::optional<ConvertedLoan> loan;
+    std::string message;  // "This is an invalid loan file." when loan is empty
+    std::string reason;   // why, for the command line
+};
+
+// The loan terms importLoad takes from the loan panel.
+struct ImportTerms {
+    std::int16_t loanTypeCode = 1;
+    TermUnit unit = TermUnit::Years;
+    std::string amountText;  // p
+    std::string rateText;    // r
+    int paymentsPerYear = 12;
+};
+
+// Import0: converts the old text file at `path`. On success the converted loan is the working
+// file of `programFolder` (with its undo copy), `path` holds the converted loan, and the old text
+// is kept beside it under the name ending "original.vdh". On failure no working file, undo copy
+// or temporary file is left and `path` is untouched. `panelUnit` is the loan panel's term unit,
+// which stays when the term's label is none of the three known ones.
+ConversionResult Import0(const std::string& programFolder, const std::string& path, TermUnit panelUnit);
+
+// importLoad on an image of converted records: interest, principal and balances recomputed
+// from the loan amount, the schedule ended at its payoff, the summary and the baseline interest
+// written, and the image compacted. False (with `reason`) when the records cannot be converted.
+bool importLoad(RecordImage& image, const ImportTerms& terms, std::string& reason);
+
+// The kept text's name: the opened file's name without its last three characters, followed by
+// "original.vdh", in the opened file's folder (loan.dat gives loan.original.vdh).
+std::string keptTextPath(const std::string& path);
+
+}  // namespace vh
