@@ -19,8 +19,12 @@ const std::vector<Command>& allCommands();
 
 int runNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runCompare(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runBuyRent(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 extern const char* const kNewHelp;
 extern const char* const kShowHelp;
+extern const char* const kCompareHelp;
+extern const char* const kBuyRentHelp;
 
 }  // namespace vh::cli

@@ -168,4 +168,13 @@ ConclusionResult Conclusion(const std::string& folder) {
     return result;
 }
 
+std::optional<long long> LoanTotalCost(const std::string& folder, Loan loan) {
+    const SelectorImage file = SelectorImage::load(folder);
+    const int count = file.header().of(loan).Count;
+    if (count == 0) return std::nullopt;
+    long long cost = 0;
+    costAt(file, loan, count, cost);
+    return cost;
+}
+
 }  // namespace vh::bestloan

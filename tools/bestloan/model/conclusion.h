@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "tools/bestloan/model/selector_records.h"
+
 namespace vh::bestloan {
 
 struct ConclusionResult {
@@ -22,5 +24,8 @@ struct ConclusionResult {
 };
 
 ConclusionResult Conclusion(const std::string& folder);
+
+// The whole-dollar cost of a loan at its last payment; nullopt while it is not computed.
+std::optional<long long> LoanTotalCost(const std::string& folder, Loan loan);
 
 }  // namespace vh::bestloan
