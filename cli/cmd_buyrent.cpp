@@ -3,7 +3,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "cli/private_folder.h"
+#include "cli/work_folder.h"
 #include "common/money_text.h"
 #include "common/numeric_text.h"
 #include "tools/bestloan/model/closing_costs.h"
@@ -67,6 +67,10 @@ int runBuyRent(const std::vector<std::string>& argv, std::ostream& out, std::ost
     }
 
     const WorkFolder folder("");
+    if (!folder.ok()) {
+        err << "vardenholt-cli buyrent: cannot create a temporary folder\n";
+        return 1;
+    }
     const std::string& dir = folder.path();
     bool ok = buyrent::OpenBuyRent(dir).ok;
 

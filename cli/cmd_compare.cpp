@@ -4,7 +4,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "cli/private_folder.h"
+#include "cli/work_folder.h"
 #include "common/date.h"
 #include "common/money_text.h"
 #include "common/numeric_text.h"
@@ -236,6 +236,10 @@ int runCompare(const std::vector<std::string>& argv, std::ostream& out, std::ost
     }
 
     const WorkFolder folder(args.value("--folder").value_or(""));
+    if (!folder.ok()) {
+        err << "vardenholt-cli compare: cannot create a temporary folder\n";
+        return 1;
+    }
     const std::string& dir = folder.path();
 
     bestloan::CalculationInputs in;

@@ -4,6 +4,9 @@
 
 namespace vh::cli {
 
+namespace {
+
+// A string as a JSON string literal, quotes included.
 std::string jsonString(const std::string& text) {
     std::string out = "\"";
     for (const char ch : text) {
@@ -28,6 +31,8 @@ std::string jsonString(const std::string& text) {
     }
     return out + "\"";
 }
+
+}  // namespace
 
 void JsonObject::add(const std::string& key, const std::string& value) { members_.emplace_back(key, jsonString(value)); }
 

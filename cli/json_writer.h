@@ -21,7 +21,4 @@ private:
     std::vector<std::pair<std::string, std::string>> members_;  // key, JSON text of the value
 };
 
-// A string as a JSON string literal, quotes included.
-std::string jsonString(const std::string& text);
-
 }  // namespace vh::cli

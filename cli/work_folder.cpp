@@ -1,4 +1,4 @@
-#include "cli/private_folder.h"
+#include "cli/work_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +15,7 @@ WorkFolder::WorkFolder(const std::string& named) {
         return;
     }
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "vardenholt-cli-XXXXXX").string();
-    if (ec || ::mkdtemp(pattern.data()) == nullptr) throw UsageError("cannot create a temporary folder");
+    if (ec || ::mkdtemp(pattern.data()) == nullptr) return;
     path_ = pattern;
     owned_ = true;
 }
