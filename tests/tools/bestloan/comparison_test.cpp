@@ -124,34 +124,43 @@ TEST(Conclusion, BreakEvenAfterFiveYears) {
     EXPECT_EQ(SelectorImage::load(folder.path()).header().BreakEvenYearIndex, 4);
 }
 
-TEST(Conclusion, IdenticalLoansGiveNoVerdict) {
-    test::TempFolder folder;
-    const ConclusionResult c = calculate(folder.path(), inputs("6", "30", "$1,000.00", "6", "30", "$1,000.00"));
-    EXPECT_EQ(c.verdict, std::string());
-    EXPECT_EQ(c.breakEvenYearIndex, 31);
-    EXPECT_EQ(c.showYearIndex, 0);
-}
+struct VerdictCase {
+    const char* name;
+    CalculationInputs in;
+    std::optional<std::string> verdict;
+    int breakEvenYearIndex;
+    std::optional<int> showYearIndex;
+};
 
-TEST(Conclusion, ShorterCheaperLoanWinsForTheEntireLoan) {
-    test::TempFolder folder;
-    const ConclusionResult c = calculate(folder.path(), inputs("6", "15", "", "6.5", "30", ""));
-    EXPECT_EQ(c.verdict,
-              "Loan A is better than B for the entire loan.  Your total saving for choosing Loan A is about "
-              "$151,297.00.");
-    EXPECT_EQ(c.breakEvenYearIndex, 31);
-    EXPECT_EQ(c.showYearIndex, 0);
-}
-
-TEST(Conclusion, SameTermCheaperEverywhereNamesTheDifference) {
-    test::TempFolder folder;
-    const ConclusionResult c = calculate(folder.path(), inputs("6.5", "30", "", "6", "30", ""));
-    ASSERT_TRUE(c.verdict.has_value());
-    EXPECT_EQ(c.verdict->rfind("Loan B is better than A for the entire loan.  Your total saving for choosing "
-                               "Loan B is about $",
-                               0),
-              0u);
-    EXPECT_EQ(*c.verdict, "Loan B is better than A for the entire loan.  Your total saving for choosing Loan B is "
-                          "about " + formatMoney(static_cast<double>(c.totA - c.totB)) + ".");
+TEST(Conclusion, VerdictsOfRealLoans) {
+    const VerdictCase cases[] = {
+        {"identical", inputs("6", "30", "$1,000.00", "6", "30", "$1,000.00"), std::string(), 31, 0},
+        {"A shorter and cheaper", inputs("6", "15", "", "6.5", "30", ""),
+         std::string("Loan A is better than B for the entire loan.  Your total saving for choosing Loan A is about "
+                     "$151,297.00."),
+         31, 0},
+        {"B shorter and cheaper", inputs("6.5", "30", "", "6", "15", ""),
+         std::string("Loan B is better than A for the entire loan.  Your total saving for choosing Loan B is about "
+                     "$151,297.00."),
+         31, 0},
+        // 255,085 against 231,677 dollars.
+        {"same term, B cheaper", inputs("6.5", "30", "", "6", "30", ""),
+         std::string("Loan B is better than A for the entire loan.  Your total saving for choosing Loan B is about "
+                     "$23,408.00."),
+         31, 0},
+        {"mirror of the break-even", inputs("5.5", "30", "$5,000.00", "6", "30", ""),
+         "Loan B is better than A, if you intend to stay in the house for 60 months or less. --- Year(5)." + CRLF +
+             "Loan A is better than B, if you stay in the house for more than 60 months.  Your total saving for the "
+             "entire loan is $17,871.00.",
+         4, 4},
+    };
+    for (const VerdictCase& c : cases) {
+        test::TempFolder folder;
+        const ConclusionResult r = calculate(folder.path(), c.in);
+        EXPECT_EQ(r.verdict, c.verdict) << c.name;
+        EXPECT_EQ(r.breakEvenYearIndex, c.breakEvenYearIndex) << c.name;
+        EXPECT_EQ(r.showYearIndex, c.showYearIndex) << c.name;
+    }
 }
 
 TEST(Conclusion, NoVerdictWhileALoanIsNotComputed) {

@@ -158,26 +158,5 @@ TEST(View, YearShowsBothLoansAndTheBreakEvenRow) {
     EXPECT_FALSE(ShowSelectorYear(folder.path(), 3, 60).breakEvenRow.has_value());
 }
 
-TEST(Conclusion, MirrorOfTheBreakEvenNamesLoanBFirst) {
-    test::TempFolder folder;
-    CalculationInputs in = inputs("5.5", "30", "6", "30");
-    in.a.feesText = "$5,000.00";
-    calculate(folder.path(), in);
-    const ConclusionResult c = Conclusion(folder.path());
-    EXPECT_EQ(c.verdict,
-              "Loan B is better than A, if you intend to stay in the house for 60 months or less. --- Year(5).\r\n"
-              "Loan A is better than B, if you stay in the house for more than 60 months.  Your total saving for "
-              "the entire loan is $17,871.00.");
-    EXPECT_EQ(c.breakEvenYearIndex, 4);
-}
-
-TEST(Conclusion, LongerDearerLoanAIsBeatenForTheEntireLoan) {
-    test::TempFolder folder;
-    calculate(folder.path(), inputs("6.5", "30", "6", "15"));
-    const ConclusionResult c = Conclusion(folder.path());
-    EXPECT_EQ(c.verdict, "Loan B is better than A for the entire loan.  Your total saving for choosing Loan B is "
-                         "about $151,297.00.");
-}
-
 }  // namespace
 }  // namespace vh::bestloan
