@@ -83,6 +83,23 @@ TEST(BuyRentCli, RentWithoutIncreaseGrowsLinearly) {
     EXPECT_EQ(value(r.out, "lblFinal"), "");
 }
 
+TEST(BuyRentCli, TextOutputAndHelp) {
+    test::TempFolder folder;
+    std::vector<std::string> args = example({"--year", "2"});
+    args.erase(std::find(args.begin(), args.end(), "--json"));
+    RunResult r = runCli(args, folder);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Year  2\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("If you sell the house after Year 2:\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  Monthly rent:                   $1,236.00\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nIf you plan to stay in the house for more than 2 years, owning is better than renting "
+                         "in today's dollars.\n"),
+              std::string::npos);
+    r = runCli({"buyrent", "--help"}, folder);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Usage: vardenholt-cli buyrent"), std::string::npos);
+}
+
 TEST(BuyRentCli, BadInputGivesStatusTwoAndOneLine) {
     test::TempFolder folder;
     const std::vector<std::vector<std::string>> cases = {
