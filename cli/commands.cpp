@@ -15,6 +15,8 @@ const std::vector<Command>& allCommands() {
         {"payment", "enter a year's payment by hand", kPaymentHelp, runPayment},
         {"escrow", "set an escrow payment or bank-paid escrow", kEscrowHelp, runEscrow},
         {"convert", "convert an old text loan file", kConvertHelp, runConvert},
+        {"compare", "compare two loans: verdict, payments, total costs", kCompareHelp, runCompare},
+        {"buyrent", "buying versus renting for a year, with the conclusion", kBuyRentHelp, runBuyRent},
     };
     return commands;
 }

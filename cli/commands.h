@@ -41,5 +41,10 @@ extern const char* const kRateHelp;
 extern const char* const kPaymentHelp;
 extern const char* const kEscrowHelp;
 extern const char* const kConvertHelp;
+int runCompare(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runBuyRent(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+extern const char* const kCompareHelp;
+extern const char* const kBuyRentHelp;
 
 }  // namespace vh::cli

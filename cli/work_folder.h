@@ -1,0 +1,26 @@
+#pragma once
+// A folder of the command's own under the system's temporary folder, removed when done; or the
+// folder the user named, kept.
+
+#include <string>
+
+namespace vh::cli {
+
+class WorkFolder {
+public:
+    // `named` empty: a fresh private folder. Otherwise that folder, which must exist (UsageError).
+    explicit WorkFolder(const std::string& named);
+    ~WorkFolder();
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    // False when the private folder could not be created.
+    bool ok() const { return !path_.empty(); }
+
+private:
+    std::string path_;
+    bool owned_ = false;
+};
+
+}  // namespace vh::cli

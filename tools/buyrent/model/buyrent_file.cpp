@@ -1,0 +1,115 @@
+#include "tools/buyrent/model/buyrent_file.h"
+
+#include <algorithm>
+
+#include "common/file_ops.h"
+#include "common/money_text.h"
+#include "common/numeric_text.h"
+
+namespace vh::buyrent {
+
+const char* const kBuyRentFileName = "Buy_Vs_Rent_File.tmp";
+
+std::string buyRentPath(const std::string& folder) { return joinPath(folder, kBuyRentFileName); }
+
+BuyRentImage BuyRentImage::load(const std::string& folder) {
+    BuyRentImage b;
+    b.path_ = buyRentPath(folder);
+    RecordFile file;
+    if (!file.open(b.path_, true)) return b;
+    const long count = std::min(file.recordCount(), kLastRecord);
+    b.image_.reserve(count);
+    for (long n = 1; n <= count; ++n) {
+        auto record = file.read(n);
+        if (!record) break;
+        b.image_.write(n, *record);
+    }
+    return b;
+}
+
+std::optional<BuyRentInfo> BuyRentImage::info() const {
+    auto r = image_.read(kInfoRecord);
+    if (!r) return std::nullopt;
+    return BuyRentInfo::decode(*r);
+}
+
+void BuyRentImage::setInfo(const BuyRentInfo& info) { image_.write(kInfoRecord, info.encode()); }
+
+std::optional<BuyRentCloseCost> BuyRentImage::closeCost() const {
+    auto r = image_.read(kCloseCostRecord);
+    if (!r) return std::nullopt;
+    return BuyRentCloseCost::decode(*r);
+}
+
+void BuyRentImage::setCloseCost(const BuyRentCloseCost& cost) { image_.write(kCloseCostRecord, cost.encode()); }
+
+std::optional<BuyRentMonth> BuyRentImage::month(int k) const {
+    if (k < 1 || k > kMaxMonths) return std::nullopt;
+    auto r = image_.read(monthRecord(k));
+    if (!r) return std::nullopt;
+    return BuyRentMonth::decode(*r);
+}
+
+void BuyRentImage::setMonth(int k, const BuyRentMonth& month) {
+    if (k < 1 || k > kMaxMonths) return;
+    image_.write(monthRecord(k), month.encode());
+}
+
+bool BuyRentImage::save() const { return writeFileAtomically(path_, image_.bytes()); }
+
+namespace {
+
+Currency amountOf(const std::string& text) { return parseCurrency(text).value_or(Currency()); }
+
+}  // namespace
+
+OpenResult OpenBuyRent(const std::string& folder) {
+    OpenResult result;
+    BuyRentImage file = BuyRentImage::load(folder);
+    const BuyRentInfo info = file.info().value_or(BuyRentInfo{});
+    if (info.LoanAmount != Currency() || info.MonthlyRent != Currency()) {
+        result.restored = true;
+        result.fields.txtRent = formatMoney(info.MonthlyRent);
+        result.fields.txtRRate = singleText(info.RentIncreaseRate);
+        result.fields.txtRentOther = formatMoney(info.OtherMonthlyFees);
+        result.fields.txtMonthlyMortgage = formatMoney(info.MonthlyPayment);
+        result.fields.txtPropertyTax = formatMoney(info.PropertyTaxes);
+        result.fields.txtHomeInsurance = formatMoney(info.HomeInsurance);
+        result.fields.txtOtherCost = formatMoney(info.OtherPayments);
+        result.ok = true;
+        return result;
+    }
+    BuyRentInfo fresh;
+    fresh.SellingCostRate = 6;
+    fresh.FederalTaxRate = 31;
+    file.setInfo(fresh);
+    file.setCloseCost(BuyRentCloseCost{});
+    result.fields = {"$0.00", "$0.00", "$0.00", "$0.00", "0", "$0.00", "$0.00"};
+    result.ok = file.save();
+    return result;
+}
+
+bool ClearBuyRent(const std::string& folder) {
+    BuyRentImage file = BuyRentImage::load(folder);
+    file.records() = RecordImage();
+    BuyRentInfo cleared;
+    cleared.FederalTaxRate = 15;
+    file.setInfo(cleared);
+    file.setCloseCost(BuyRentCloseCost{});
+    return file.save();
+}
+
+bool SaveYearOneInputs(const std::string& folder, const OwningRentingTexts& texts) {
+    BuyRentImage file = BuyRentImage::load(folder);
+    BuyRentInfo info = file.info().value_or(BuyRentInfo{});
+    info.MonthlyRent = amountOf(texts.txtRent);
+    info.RentIncreaseRate = static_cast<float>(parseNumber(texts.txtRRate).value_or(0));
+    info.OtherMonthlyFees = amountOf(texts.txtRentOther);
+    info.PropertyTaxes = amountOf(texts.txtPropertyTax);
+    info.HomeInsurance = amountOf(texts.txtHomeInsurance);
+    info.OtherPayments = amountOf(texts.txtOtherCost);
+    file.setInfo(info);
+    return file.save();
+}
+
+}  // namespace vh::buyrent
