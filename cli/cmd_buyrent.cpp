@@ -47,14 +47,14 @@ constexpr double kAmountLimit = 1e12;
 }  // namespace
 
 int runBuyRent(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
-    OptionSpec spec;
-    spec.valued = {"--loan",    "--rate",      "--years",        "--price",        "--appreciation", "--selling-cost",
+    OptionSpec options;
+    options.valued = {"--loan",    "--rate",      "--years",        "--price",        "--appreciation", "--selling-cost",
                    "--federal", "--state",     "--local",        "--discount-points", "--origination-points",
                    "--appraisal", "--title",   "--buydown",      "--tax-service",  "--application",  "--doc-prep",
                    "--other",   "--property-tax", "--insurance", "--other-annual", "--rent",         "--rent-increase",
                    "--rent-other", "--year"};
-    spec.flags = {"--json"};
-    const Args args(argv, spec);
+    options.flags = {"--json"};
+    const Args args(argv, options);
     if (!args.positional().empty()) throw UsageError("unexpected argument '" + args.positional().front() + "'");
     for (const char* required : {"--loan", "--rate", "--years", "--price"})
         if (!args.value(required)) throw UsageError(std::string(required) + " is required");

@@ -211,14 +211,14 @@ std::string withNewlines(const std::string& text) {
 }  // namespace
 
 int runCompare(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
-    OptionSpec spec;
-    spec.valued = {"--start",  "--amount", "--rate-a", "--term-a", "--fees-a", "--rate-b", "--term-b", "--fees-b",
+    OptionSpec options;
+    options.valued = {"--start",  "--amount", "--rate-a", "--term-a", "--fees-a", "--rate-b", "--term-b", "--fees-b",
                    "--folder", "--extra-a", "--extra-b", "--rate-from-year-a", "--rate-from-year-b",
                    "--year-payment-a", "--year-payment-b", "--repeat-a", "--repeat-b"};
-    spec.flags = {"--months-a", "--months-b", "--json"};
-    spec.repeatable = {"--extra-a", "--extra-b", "--rate-from-year-a", "--rate-from-year-b",
+    options.flags = {"--months-a", "--months-b", "--json"};
+    options.repeatable = {"--extra-a", "--extra-b", "--rate-from-year-a", "--rate-from-year-b",
                        "--year-payment-a", "--year-payment-b", "--repeat-a", "--repeat-b"};
-    const Args args(argv, spec);
+    const Args args(argv, options);
     if (!args.positional().empty()) throw UsageError("unexpected argument '" + args.positional().front() + "'");
 
     const std::string startText = args.value("--start").value_or("");
@@ -232,7 +232,7 @@ int runCompare(const std::vector<std::string>& argv, std::ostream& out, std::ost
 
     std::vector<Edit> edits;
     for (const auto& [option, value] : args.ordered()) {
-        if (spec.repeatable.count(option)) edits.push_back(parseEdit(option, value, loans));
+        if (options.repeatable.count(option)) edits.push_back(parseEdit(option, value, loans));
     }
 
     const WorkFolder folder(args.value("--folder").value_or(""));
