@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "support/qt_test_registry.h"
 #include "support/ui_harness.h"
 
 using vh::test::UiHarness;
@@ -23,5 +24,5 @@ void MonthDisplayTest::screenshot() {
     h.window->grab().save(dir + "/loan.png");
 }
 
-QTEST_MAIN(MonthDisplayTest)
+VH_QT_TEST(MonthDisplayTest)
 #include "month_display_test.moc"
