@@ -276,7 +276,8 @@ void MonthDisplay::DisplayYearlyTotal() {
 }
 
 void MonthDisplay::DisplayCalendarYearTotal() {
-    {
+    const int p = state_.PaymentsPerYear;
+    if (p != 26) {
         const QSignalBlocker block(vscroll2_);
         vscroll2_->setMaximum(14);
     }
@@ -287,9 +288,13 @@ void MonthDisplay::DisplayCalendarYearTotal() {
     const auto summaryRecord = file.read(kSummaryRecord);
     if (!summaryRecord) return;
     const LoanSummary summary = LoanSummary::decode(*summaryRecord);
-    const int p = state_.PaymentsPerYear;
     const auto period = findCalendarPeriod(file, summary.PaymentCount, p, year);
     if (!period) return;
+    if (p == 26) {
+        // A calendar year of 27 payments needs one step more than 14 to show its last one.
+        const QSignalBlocker block(vscroll2_);
+        vscroll2_->setMaximum(std::max<long>(14, period->last - period->first + 1 - kRows));
+    }
     Label12_->setText(QString("Calendar Year %1 (Year %2 )").arg(year).arg(period->yearNo));
     state_.ShownYear = period->yearNo;
     const long first = period->first + (p == 26 ? vscroll2_->value() : 0);
