@@ -5,6 +5,7 @@
 #include "common/file_ops.h"
 #include "common/money_text.h"
 #include "engine/generation.h"
+#include "files/loan_file.h"
 #include "files/loan_records.h"
 #include "support/temp_folder.h"
 
@@ -38,12 +39,23 @@ TEST_F(YearTotals, ShortLastYearStopsAtTheLastPayment) {
     generate("100000", "6", "2.5", LoanType::FixedRate, "01/15/2004");  // 30 payments
     const auto year3 = financialYearTotals(file_, count_, 12, 3, false);
     ASSERT_TRUE(year3);
+    // Payments 25 to 30, read independently of the totals.
+    const auto loan = readLoanFile(folder_.file("loan.vdh"));
+    ASSERT_TRUE(loan.contents);
+    Currency interest, principal;
+    for (int n = 25; n <= 30; ++n) {
+        interest += loan.contents->rows[n - 1].Interest;
+        principal += loan.contents->rows[n - 1].Principal;
+    }
+    EXPECT_EQ(money(year3->interest), money(interest));
+    EXPECT_EQ(money(year3->principal), money(principal));
+    EXPECT_EQ(money(year3->principal), "$21,214.55");
     EXPECT_EQ(money(year3->remaining), "$0.00");
-    // Six payments: principal of the year is what was left after payment 24.
+    EXPECT_EQ(money(year3->yearTotalPay), money(interest + principal));
+    // The last payment leaves $0.02, under the payoff threshold, so it is written off.
     const auto year2 = financialYearTotals(file_, count_, 12, 2, false);
     ASSERT_TRUE(year2);
-    EXPECT_EQ(money(year3->principal), money(year2->remaining));
-    EXPECT_EQ(money(year3->yearTotalPay), money(year3->interest + year3->principal));
+    EXPECT_EQ(money(year2->remaining), "$21,214.57");
 }
 
 TEST_F(YearTotals, FirstYearOfAThirtyYearLoan) {
