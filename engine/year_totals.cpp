@@ -35,6 +35,7 @@ void finish(PeriodTotals& t, bool reverseMortgage) {
 
 std::optional<PeriodTotals> financialYearTotals(const RecordFile& file, int paymentCount, int paymentsPerYear,
                                                 int year, bool reverseMortgage) {
+    if (year < 1 || paymentsPerYear < 1) return std::nullopt;
     try {
         PeriodTotals t;
         const long p = paymentsPerYear;

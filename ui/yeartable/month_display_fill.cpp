@@ -152,8 +152,11 @@ void MonthDisplay::comboTotal_Click() {
     lblComboTotalYear_->hide();
     comboYear_->show();
     comboYear_->clear();
-    if (const auto summary = readSummary())
-        for (int y = summary->FirstCalendarYear; y <= summary->LastCalendarYear && y > 0; ++y)
+    // A schedule spans at most 32,767 biweekly payments, about 1,260 years; a damaged summary
+    // must not fill the list with more.
+    if (const auto summary = readSummary();
+        summary && summary->FirstCalendarYear > 0 && summary->LastCalendarYear - summary->FirstCalendarYear <= 1300)
+        for (int y = summary->FirstCalendarYear; y <= summary->LastCalendarYear; ++y)
             comboYear_->addItem(QString::number(y));
     const auto firstDate = parseDate(cell(PDate, 0)->text().toStdString());
     const int index = firstDate ? comboYear_->findText(QString::number(calendarYear(*firstDate))) : -1;

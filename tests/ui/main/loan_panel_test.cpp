@@ -1,9 +1,11 @@
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "common/file_ops.h"
+#include "engine/generation.h"
 #include "files/loan_file.h"
 #include "files/working_files.h"
 #include "support/qt_test_registry.h"
@@ -26,6 +28,8 @@ private slots:
     void closingTheLoanUnlocksThePanel();
     void descriptionOfALoadedLoanIsWrittenAtOnce();
     void keyboardOnlyEntry();
+    void showLoanTermsOfALoadedFile();
+    void programFolderFromTheEnvironment();
 };
 
 void LoanPanelTest::letterInTheAmountIsTakenBack() {
@@ -194,6 +198,49 @@ void LoanPanelTest::keyboardOnlyEntry() {
     QVERIFY(h.table());
     QCOMPARE(h.field("p")->text(), QString("$100,000.00"));
     QVERIFY(h.table()->bannerText().startsWith("Financial Year 3"));
+}
+
+void LoanPanelTest::showLoanTermsOfALoadedFile() {
+    UiHarness h;
+    vh::LoanInputs in;
+    in.amountText = "150000";
+    in.rateText = "5.5";
+    in.termText = "390";
+    in.startText = "01/15/2004";
+    in.unit = vh::TermUnit::Biweeks;
+    in.type = vh::LoanType::Biweekly;
+    const auto out = vh::generateLoan(in, *vh::serialFromCivil({2006, 6, 20}));
+    QVERIFY(out.loan);
+    const std::string path = vh::workingFilePath(h.folder.path());
+    QVERIFY(vh::writeFileAtomically(path, out.loan->file.bytes()));
+    h.state.WorkingFilePath = QString::fromStdString(path);
+    h.window->ShowLoanTerms();
+    QCOMPARE(h.field("p")->text(), QString("$150,000.00"));
+    QCOMPARE(h.field("r")->text(), QString("5.5"));
+    QCOMPARE(h.field("ym")->text(), QString("390"));
+    QCOMPARE(h.field("d")->text(), QString("01/15/2004"));
+    QCOMPARE(h.find<QComboBox>("LoanType")->currentText(), QString("Biweekly"));
+    QVERIFY(h.find<QRadioButton>("OptionMonth")->isChecked());
+    QCOMPARE(h.find<QRadioButton>("OptionMonth")->text(), QString("Biweeks"));
+    QCOMPARE(h.state.PaymentsPerYear, 26);
+    QCOMPARE(h.state.CurrentLoanAmount, vh::Currency::fromWhole(150000));
+    QCOMPARE(h.state.CurrentStartDate, *vh::serialFromCivil({2004, 1, 15}));
+    for (int i = 0; i < 30; ++i) QCOMPARE(h.yearButton(i)->isEnabled(), i < 15);
+    QVERIFY(h.find<QWidget>("ImgBack")->isEnabled());
+    // The year buttons open the loan that was shown.
+    QTest::mouseClick(h.yearButton(14), Qt::LeftButton);
+    QCOMPARE(h.cell("MPN", 0), QString("365"));
+}
+
+void LoanPanelTest::programFolderFromTheEnvironment() {
+    vh::test::TempFolder root;
+    const QString wanted = QString::fromStdString(root.file("deep/home"));
+    const QByteArray old = qgetenv("VARDENHOLT_HOME");
+    qputenv("VARDENHOLT_HOME", wanted.toUtf8());
+    const QString folder = vh::ui::resolveProgramFolder();
+    if (old.isNull()) qunsetenv("VARDENHOLT_HOME"); else qputenv("VARDENHOLT_HOME", old);
+    QCOMPARE(folder, wanted);
+    QVERIFY(QFileInfo(wanted).isDir());
 }
 
 VH_QT_TEST(LoanPanelTest)
