@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "common/file_ops.h"
 #include "common/record_file.h"
 #include "files/loan_records.h"
 #include "files/working_files.h"
@@ -42,6 +43,7 @@ private slots:
     void biweeklyCalendarYearOfTwentySevenPayments();
     void reverseMortgageCaptions();
     void everyFillReadsTheWorkingFile();
+    void truncatedWorkingFileShowsWhatItHolds();
     void keysInTheTable();
     void bannerClickReturnsToTodaysYear();
     void screenshot();
@@ -279,6 +281,25 @@ void MonthDisplayTest::everyFillReadsTheWorkingFile() {
     QTest::mouseClick(h.yearButton(0), Qt::LeftButton);
     QCOMPARE(h.cell("MEP", 1), QString("$123.00"));
     QCOMPARE(h.text("lblMEPTotal"), QString("$123.00"));
+}
+
+void MonthDisplayTest::truncatedWorkingFileShowsWhatItHolds() {
+    UiHarness h;
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    const std::string path = vh::workingFilePath(h.folder.path());
+    auto bytes = vh::readWholeFile(path);
+    QVERIFY(bytes);
+    bytes->resize(20 * 100 + 37);  // the summary still counts 360 payments; ten rows and a scrap remain
+    QVERIFY(vh::writeFileAtomically(path, *bytes));
+    QTest::mouseClick(h.yearButton(0), Qt::LeftButton);
+    QCOMPARE(h.cell("MPN", 9), QString("10"));
+    QCOMPARE(h.cell("MPN", 10), QString());
+    QCOMPARE(h.cell("MPN", 11), QString());
+    QTest::mouseClick(h.yearButton(29), Qt::LeftButton);
+    for (int r = 0; r < 12; ++r) QCOMPARE(h.cell("MPN", r), QString());
+    chooseMode(h, "Calendar Year");
+    h.window->CurrentYear1();
+    QVERIFY(h.table());
 }
 
 void MonthDisplayTest::keysInTheTable() {
