@@ -156,7 +156,9 @@ void MDIForm1::CloseLoan() {
     yearButtons()->disableAll();
     panel_->clearFileName();
     if (tableWindow_) {
-        tableWindow_->close();
+        // Unloaded at once; deleted once the click that closed it has returned.
+        tableWindow_->hide();
+        mdi_->removeSubWindow(tableWindow_);
         tableWindow_->deleteLater();
     }
     table_ = nullptr;

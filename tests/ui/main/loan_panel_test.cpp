@@ -160,6 +160,10 @@ void LoanPanelTest::closingTheLoanUnlocksThePanel() {
     QVERIFY(h.state.WorkingFilePath.isEmpty());
     // The terms stay for the next calculation.
     QCOMPARE(h.field("p")->text(), QString("$100,000.00"));
+    h.newLoan("200000", "7.25", "30", "01/15/2004");
+    QVERIFY(h.table());
+    QCOMPARE(h.text("txtMonthPay"), QString("$1,364.35"));
+    QCOMPARE(h.text("lblInterestPayment"), QString("$291,169.80"));
 }
 
 void LoanPanelTest::descriptionOfALoadedLoanIsWrittenAtOnce() {

@@ -125,6 +125,10 @@ void YearNavigationTest::tableKeysOnAYearButton() {
     QCOMPARE(h.cell("MPN", 0), QString("1"));
     QTest::keyClick(h.yearButton(0), Qt::Key_End);
     QCOMPARE(h.cell("MPN", 11), QString("360"));
+    // Enter on a focused year button opens its year.
+    h.yearButton(6)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(h.yearButton(6), Qt::Key_Return);
+    QVERIFY(h.table()->bannerText().startsWith("Financial Year 7"));
     QTest::keyClick(h.yearButton(0), Qt::Key_F12);
     QCOMPARE(focused(), h.find<QWidget>("PDate(4)"));
     QCOMPARE(h.cell("MPN", 4), QString("29"));
