@@ -29,6 +29,7 @@ private slots:
     void descriptionOfALoadedLoanIsWrittenAtOnce();
     void keyboardOnlyEntry();
     void showLoanTermsOfALoadedFile();
+    void unwritableFolderIsReported();
     void programFolderFromTheEnvironment();
 };
 
@@ -234,6 +235,18 @@ void LoanPanelTest::showLoanTermsOfALoadedFile() {
     // The year buttons open the loan that was shown.
     QTest::mouseClick(h.yearButton(14), Qt::LeftButton);
     QCOMPARE(h.cell("MPN", 0), QString("365"));
+}
+
+void LoanPanelTest::unwritableFolderIsReported() {
+    UiHarness h;
+    h.state.programFolder = QString::fromStdString(h.folder.file("gone"));
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    QVERIFY(!h.table());
+    QVERIFY(!h.yearButton(0)->isEnabled());
+    QVERIFY(h.state.WorkingFilePath.isEmpty());
+    QCOMPARE(h.platform.messages.shown.size(), std::size_t(1));
+    QCOMPARE(h.platform.messages.shown[0].kind, QString("warning"));
+    QVERIFY(h.find<QPushButton>("cmdNewLoanCalculation")->isEnabled());
 }
 
 void LoanPanelTest::programFolderFromTheEnvironment() {

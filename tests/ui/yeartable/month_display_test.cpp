@@ -39,6 +39,7 @@ private slots:
     void payoffBanner();
     void entireLoanFigures();
     void evenYearsAreBlue();
+    void biweeklyEndOfTheScrollRange();
     void calendarYearMode();
     void biweeklyCalendarYearOfTwentySevenPayments();
     void reverseMortgageCaptions();
@@ -162,6 +163,23 @@ void MonthDisplayTest::evenYearsAreBlue() {
     QVERIFY(textColour(b, "MPN(5)") != vh::ui::kEvenYearBlue);
     QCOMPARE(textColour(b, "MPN(6)"), vh::ui::kEvenYearBlue);
     QVERIFY(b.table()->bannerText().startsWith("Financial Year 1"));
+}
+
+void MonthDisplayTest::biweeklyEndOfTheScrollRange() {
+    // 15.25 years of 26 payments: 397 payments, the sixteenth year holds 7.
+    UiHarness h;
+    h.newLoan("150000", "5.5", "15.25", "01/15/2004", "Biweekly");
+    QVERIFY(h.yearButton(15)->isEnabled());
+    QCOMPARE(h.table()->scrollMaximum(), 26 * 16 - 12);
+    h.table()->scrollTo(390);  // payments 391 to 397 and five empty rows
+    QCOMPARE(h.cell("MPN", 6), QString("397"));
+    QCOMPARE(h.cell("MPN", 7), QString());
+    QVERIFY(h.table()->bannerText().startsWith("Financial Year 16"));
+    QTest::mouseClick(h.yearButton(14), Qt::LeftButton);
+    h.table()->scrollTo(h.table()->scrollMaximum());  // nothing left to show
+    for (int r = 0; r < 12; ++r) QCOMPARE(h.cell("MPN", r), QString());
+    QVERIFY(h.table()->bannerText().startsWith("Financial Year 15"));
+    QCOMPARE(h.state.ShownYear, 15);
 }
 
 void MonthDisplayTest::calendarYearMode() {
