@@ -1,5 +1,7 @@
 #include "ui/yeartable/month_display.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
