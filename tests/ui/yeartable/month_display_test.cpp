@@ -349,6 +349,16 @@ void MonthDisplayTest::keysInTheTable() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
     QCOMPARE(h.cell("MPN", 4), QString("29"));
     QCOMPARE(QApplication::focusWidget(), h.field("PDate(4)"));
+    // The mode list works from the keyboard too.
+    auto* mode = h.find<QComboBox>("comboTotal");
+    mode->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mode, Qt::Key_Down);
+    QVERIFY(h.table()->calendarMode());
+    QCOMPARE(h.table()->bannerText(), QString("Calendar Year 2006 (Year 2 )"));
+    auto* years = h.find<QComboBox>("comboYear");
+    years->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(years, Qt::Key_Down);
+    QCOMPARE(h.table()->bannerText(), QString("Calendar Year 2007 (Year 3 )"));
 }
 
 void MonthDisplayTest::bannerClickReturnsToTodaysYear() {
