@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "common/money_text.h"
+#include "engine/year_texts.h"
+#include "files/loan_records.h"
 
 namespace vh {
 
 std::string termReductionText(int termReduction, const std::string& loanTypeText, int rateChanged) {
-    if (termReduction < 0) return "N/A";
-    const std::string count = std::to_string(termReduction);
-    const bool single = termReduction == 0 || termReduction == 1;
-    if (loanTypeText == "Biweekly") return count + (single ? " Biweek" : " Biweeks");
-    if (loanTypeText == "Adjustable Rate" && termReduction == 0 && rateChanged == 1) return "N/A";
-    return count + (single ? " Month" : " Months");
+    return termReductionText(termReduction, loanTypeCodeFor(loanTypeText), static_cast<std::int16_t>(rateChanged));
 }
 
 bool isNegligibleSaving(Currency amount, Currency loanAmount) {

@@ -1,0 +1,89 @@
+#pragma once
+// The main window: menus, the toolbar strip, the loan panel, the year buttons and the
+// multi-document area that holds the year table.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include "ui/yeartable/year_table_host.h"
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QToolBar;
+
+namespace vh::ui {
+
+struct AppState;
+struct Platform;
+class LoanPanel;
+class MonthDisplay;
+class StatusPanels;
+class YearButtons;
+
+class MDIForm1 : public QMainWindow, public YearTableHost {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 800;   // 12,000 twips
+    static constexpr int kHeight = 600;  // 9,000 twips
+
+    MDIForm1(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    ~MDIForm1() override;
+
+    // Commands.
+    void NewLoanCalculation();
+    void CurrentYear() override;
+    void CurrentYear1();
+    void YearButton_Click(int index);
+    void ImgBack_Click();
+    void ImgFoward_Click();
+    void ShowLoanTerms();
+    void CloseLoan() override;
+
+    // A loan is loaded while the first year button is enabled.
+    bool loanLoaded() const;
+    LoanPanel* panel() const { return panel_; }
+    YearButtons* yearButtons() const;
+    MonthDisplay* yearTable() const;
+    QAction* action(const QString& name) const { return actions_.value(name); }
+
+    // YearTableHost
+    void showLoadedTerms(const LoanHeader& header) override;
+    void setPanelLocked(bool locked) override;
+    QString loanFileName() const override;
+    QString loanTypeText() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar(QToolBar* toolbar);
+    QAction* addAction(QWidget* to, const char* name, const QString& caption, const QKeySequence& shortcut = {});
+    void runToolbarKey(const QString& key);
+    MonthDisplay* openTable();
+    void selectFinancialYear();
+    void tableKey(int key);
+    void descriptionChanged(const QString& text);
+    void removeWorkingFiles();
+    void showDisclaimer();
+    void PrintSetup();
+    void datePanelClicked();
+
+    AppState& state_;
+    Platform& platform_;
+    LoanPanel* panel_ = nullptr;
+    StatusPanels* status_ = nullptr;
+    QPushButton* cmdNewLoanCalculation_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QMdiArea* mdi_ = nullptr;
+    QPointer<MonthDisplay> table_;
+    QPointer<QMdiSubWindow> tableWindow_;
+    QHash<QString, QAction*> actions_;
+};
+
+}  // namespace vh::ui

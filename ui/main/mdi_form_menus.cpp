@@ -1,0 +1,149 @@
+// The main window's menu bar and toolbar. Commands of windows that are not part of the program
+// yet are present and do nothing.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "files/loan_records.h"
+#include "ui/main/app_state.h"
+#include "ui/main/loan_panel.h"
+#include "ui/main/mdi_form.h"
+#include "ui/main/toolbar_icons.h"
+#include "ui/platform/platform.h"
+#include "ui/yeartable/month_display.h"
+
+namespace vh::ui {
+
+namespace {
+
+const char* const kWebAddress = "https://www.vardenholt.example/";
+
+}  // namespace
+
+QAction* MDIForm1::addAction(QWidget* to, const char* name, const QString& caption, const QKeySequence& shortcut) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    to->addAction(a);
+    actions_.insert(name, a);
+    return a;
+}
+
+void MDIForm1::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MenuBar");
+
+    QMenu* file = bar->addMenu("&File");
+    file->setObjectName("MFile");
+    addAction(file, "MNew", "&New");
+    addAction(file, "MOpen", "&Open", QKeySequence("Ctrl+O"));
+    addAction(file, "MSave", "&Save", QKeySequence("Ctrl+S"));
+    addAction(file, "MSaveAS", "Save &As", QKeySequence("Ctrl+A"));
+    file->addSeparator()->setObjectName("s1");
+    connect(addAction(file, "MPrintSetup", "Printer Setup"), &QAction::triggered, this, &MDIForm1::PrintSetup);
+    addAction(file, "MPrint", "&Print", QKeySequence("Ctrl+P"));
+    file->addSeparator()->setObjectName("s3");
+    for (int i = 1; i <= 8; ++i) {
+        const QByteArray name = "MRecentFile" + QByteArray::number(i);
+        QAction* recent = addAction(file, name.constData(), QString());
+        recent->setVisible(false);  // hidden while empty
+    }
+    file->addSeparator()->setObjectName("s2");
+    connect(addAction(file, "MExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* calc = bar->addMenu("&Calculate");
+    calc->setObjectName("MCalculate");
+    connect(addAction(calc, "MNewLoan", "Ne&w Loan Calculation", QKeySequence("Ctrl+N")), &QAction::triggered, this,
+            &MDIForm1::NewLoanCalculation);
+    calc->addSeparator()->setObjectName("s4");
+    addAction(calc, "MLoanCal", "Calculato&rs", QKeySequence("Ctrl+L"));
+    addAction(calc, "CML", "Loan Pre&qualifier", QKeySequence("Ctrl+Q"));
+    addAction(calc, "MBestLoan", "&Best Loan Selector or Refinancing", QKeySequence("Ctrl+B"));
+    addAction(calc, "MBuyRent", "Buying vs. &Renting", QKeySequence("Ctrl+R"));
+    calc->addSeparator()->setObjectName("s6");
+    addAction(calc, "Loanchart", "Loan C&hart");
+    addAction(calc, "SumChart1", "Summar&y Chart");
+
+    // A command on the menu bar itself.
+    connect(addAction(bar, "MThisYear", "&This-Year"), &QAction::triggered, this, &MDIForm1::CurrentYear1);
+
+    QMenu* help = bar->addMenu("&Help");
+    help->setObjectName("MHelp");
+    addAction(help, "MInstruction", "&Instruction", QKeySequence(Qt::Key_F1));
+    help->addSeparator()->setObjectName("s5");
+    connect(addAction(help, "MDisclaimer", "&Disclaimer"), &QAction::triggered, this, &MDIForm1::showDisclaimer);
+    connect(addAction(help, "VWWW", QString(kWebAddress).remove("https://").remove('/')), &QAction::triggered, this,
+            [this] { platform_.urls.open(kWebAddress); });
+    addAction(help, "Readme", "&More Info (Readme.txt)");
+    addAction(help, "MAbout", "About");
+}
+
+void MDIForm1::buildToolbar(QToolBar* toolbar) {
+    struct Button {
+        const char* key;
+        const char* tip;
+    };
+    const Button buttons[] = {
+        {"New", "New"},
+        {"Open", "Open"},
+        {"Save", "Save"},
+        {"SaveAs", "Save As"},
+        {nullptr, nullptr},
+        {"Print", "Print"},
+        {"SetUp", "Printer Setup"},
+        {nullptr, nullptr},
+        {"NewLoan", "New Loan Calculation"},
+        {nullptr, nullptr},
+        {"Calculator", "Calculators (Including Loan Calculator)"},
+        {"MaxLoan", "Loan Prequalifier - Estimate Loan You May Qualify"},
+        {"BestLoan", "Best Loan Selector or Refinancing"},
+        {"Rent", "Buying vs. Renting"},
+        {nullptr, nullptr},
+        {"ThisYear", "This Financial Year's Amortization Table"},
+        {"Chart", "Loan Chart"},
+        {"SumChart", "Summary Chart"},
+        {"About", "About Vardenholt"},
+        {"Disclaimer", "Disclaimer"},
+        {"Help", "Instruction"},
+    };
+    for (const Button& b : buttons) {
+        if (!b.key) {
+            toolbar->addSeparator();
+            continue;
+        }
+        auto* a = new QAction(toolbarIcon(b.key), b.tip, this);
+        a->setObjectName(b.key);
+        a->setToolTip(b.tip);
+        toolbar->addAction(a);
+        toolbar->widgetForAction(a)->setObjectName(QString("Toolbar1.%1").arg(b.key));
+        actions_.insert(b.key, a);
+        const QString key = b.key;
+        connect(a, &QAction::triggered, this, [this, key] { runToolbarKey(key); });
+    }
+}
+
+void MDIForm1::runToolbarKey(const QString& key) {
+    if (key == "NewLoan")
+        NewLoanCalculation();
+    else if (key == "ThisYear")
+        CurrentYear1();
+    else if (key == "SetUp")
+        PrintSetup();
+    else if (key == "Disclaimer")
+        showDisclaimer();
+}
+
+void MDIForm1::showDisclaimer() {
+    platform_.messages.message("This program is distributed 'as is', without any warranty of any kind.",
+                               kProductName);
+}
+
+void MDIForm1::PrintSetup() { platform_.printer.showSetup(); }
+
+}  // namespace vh::ui

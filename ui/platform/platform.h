@@ -1,0 +1,66 @@
+#pragma once
+// What the windows need from the desktop, behind small interfaces: a Qt implementation for the
+// program and a scripted one that tests drive. Windows receive a Platform; none creates its own.
+
+#include <QDateTime>
+#include <QString>
+
+#include "common/date.h"
+
+namespace vh::ui {
+
+enum class Answer { Ok, Yes, No, Cancel };
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // A message box with an OK button.
+    virtual void message(const QString& text, const QString& title) = 0;
+    // A message box with an OK button and the exclamation icon.
+    virtual void warning(const QString& text, const QString& title) = 0;
+    // Yes, No and Cancel with the question icon (the save prompt).
+    virtual Answer askYesNoCancel(const QString& text, const QString& title) = 0;
+    virtual void beep() = 0;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The chosen path, or an empty text when the user cancelled.
+    virtual QString openFileName(const QString& title, const QString& filter, const QString& initialPath) = 0;
+    virtual QString saveFileName(const QString& title, const QString& filter, const QString& defaultExtension,
+                                 const QString& initialPath) = 0;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // The printer-setup dialog; its choice is the printer later reports go to.
+    virtual void showSetup() = 0;
+};
+
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    // Hands a web address, a mailto: address or a file to the desktop's default program.
+    virtual bool open(const QString& url) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+// Today's date as the loan files count days.
+DateValue todayFrom(const Clock& clock);
+
+struct Platform {
+    Messages& messages;
+    FileDialogs& files;
+    Printer& printer;
+    UrlOpener& urls;
+    Clock& clock;
+};
+
+}  // namespace vh::ui

@@ -1,0 +1,80 @@
+#pragma once
+// The platform seams as tests drive them: queued answers, recorded messages, a fixed clock.
+
+#include <QDateTime>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "ui/platform/platform.h"
+
+namespace vh::ui {
+
+struct RecordedMessage {
+    QString kind;  // "message", "warning", "question", "beep"
+    QString title;
+    QString text;
+};
+
+class ScriptedMessages : public Messages {
+public:
+    void message(const QString& text, const QString& title) override { shown.push_back({"message", title, text}); }
+    void warning(const QString& text, const QString& title) override { shown.push_back({"warning", title, text}); }
+    // The next queued answer; Cancel when none is queued.
+    Answer askYesNoCancel(const QString& text, const QString& title) override;
+    void beep() override { shown.push_back({"beep", {}, {}}); }
+
+    std::deque<Answer> answers;
+    std::vector<RecordedMessage> shown;
+};
+
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    // The next queued name; empty (cancelled) when none is queued.
+    QString openFileName(const QString& title, const QString& filter, const QString& initialPath) override;
+    QString saveFileName(const QString& title, const QString& filter, const QString& defaultExtension,
+                         const QString& initialPath) override;
+
+    std::deque<QString> names;
+    QStringList titlesAsked;
+};
+
+class ScriptedPrinter : public Printer {
+public:
+    void showSetup() override { ++setupShown; }
+    int setupShown = 0;
+};
+
+class ScriptedUrlOpener : public UrlOpener {
+public:
+    bool open(const QString& url) override {
+        opened << url;
+        return true;
+    }
+    QStringList opened;
+};
+
+class FixedClock : public Clock {
+public:
+    QDateTime now() const override { return now_; }
+    void set(const QDate& date, const QTime& time = QTime(9, 30)) { now_ = QDateTime(date, time); }
+
+private:
+    QDateTime now_{QDate(2006, 6, 20), QTime(9, 30)};
+};
+
+class ScriptedPlatform {
+public:
+    Platform& platform() { return platform_; }
+
+    ScriptedMessages messages;
+    ScriptedFileDialogs files;
+    ScriptedPrinter printer;
+    ScriptedUrlOpener urls;
+    FixedClock clock;
+
+private:
+    Platform platform_{messages, files, printer, urls, clock};
+};
+
+}  // namespace vh::ui

@@ -1,0 +1,154 @@
+#pragma once
+// The year table: twelve consecutive payments of the current loan read from the working file,
+// with the totals of the year, the figures of the entire loan and the year's rate and payment.
+// Every fill reads the working file afresh; the grid keeps no rows of its own.
+
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "files/loan_records.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace vh::ui {
+
+struct AppState;
+class EntryConventions;
+class YearTableHost;
+
+class MonthDisplay : public QWidget {
+    Q_OBJECT
+public:
+    enum Column { MPN, PDate, MIP, MPP, MEP, MRP, MSP, BankPaidEscrow, MRescrow, kColumns };
+    static constexpr int kRows = 12;
+
+    MonthDisplay(AppState& state, YearTableHost& host, QWidget* parent = nullptr);
+
+    // Reads the loan's header and summary, writes its terms back into the loan panel and locks it.
+    void load();
+
+    // Selects a mode in comboTotal ("Financial Year" or "Calendar Year") and performs its click.
+    void selectMode(const QString& mode);
+    bool calendarMode() const;
+
+    // The financial-year fill (VScroll1's Change).
+    void VScroll1_Change();
+    // The year totals of ShownYear.
+    void DisplayYearlyTotal();
+    // The calendar-year fill for the year chosen in comboYear.
+    void DisplayCalendarYearTotal();
+
+    QScrollBar* vscroll1() const { return vscroll1_; }
+    QScrollBar* vscroll2() const { return vscroll2_; }
+    // Sets VScroll1 and fills, also when the value does not change.
+    void scrollTo(int value);
+    int scrollValue() const;
+    int scrollMaximum() const;
+    void setScrollMaximum(int maximum);
+
+    // The captions and locks of a reverse mortgage (repeated by the year buttons on every opening).
+    void relabelForReverseMortgage();
+    bool isReverseMortgage() const { return reverse_; }
+
+    QLineEdit* cell(Column column, int row) const { return cells_[column][static_cast<std::size_t>(row)]; }
+    void focusRow(int row);
+    void highlightRow(int row);
+    void restoreRowColours(int row);
+    bool isRowHighlighted(int row) const;
+    QString bannerText() const;
+    bool updatePending() const;
+    // A change not yet saved: the table's Save is enabled.
+    void markUnsaved();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildGrid();
+    void buildTotals();
+    void buildFrames();
+    QLabel* addHeader(const char* name, const char* caption, int x, int w);
+    QLabel* addTotal(const char* name, int x, int w);
+    QLabel* addCaption(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h);
+    QLabel* addValue(QWidget* parent, const char* name, int x, int y, int w);
+
+    void comboTotal_Click();
+    void comboYear_Click();
+    void bannerClicked();
+    bool tableKey(QWidget* from, int key);
+    void setRowTexts(int row, const ScheduleRow& data);
+    void clearRow(int row);
+    void setRowTextColour(int row, const QColor& colour);
+    void setHeaderColour(const QColor& colour, bool calendar);
+    void applyCellLocks();
+    void showSummary(const LoanSummary& summary);
+    std::optional<LoanSummary> readSummary() const;
+    int cellRow(QObject* widget, Column* column = nullptr) const;
+
+    AppState& state_;
+    YearTableHost& host_;
+    EntryConventions* conventions_ = nullptr;
+    std::array<std::array<QLineEdit*, kRows>, kColumns> cells_{};
+    std::array<QLabel*, kColumns> headers_{};
+
+    QLabel* Label12_ = nullptr;  // the banner
+    QPushButton* cmdClose_ = nullptr;
+    QComboBox* comboTotal_ = nullptr;
+    QLabel* lblComboTotalYear_ = nullptr;
+    QComboBox* comboYear_ = nullptr;
+    QLabel* lblMIPTotal_ = nullptr;
+    QLabel* lblMPPTotal_ = nullptr;
+    QLabel* lblMEPTotal_ = nullptr;
+    QLabel* lblMRPRemain_ = nullptr;
+    QLabel* lblMSPTotal_ = nullptr;
+    QLabel* lblBankPaidEscrowTotal_ = nullptr;
+    QLabel* lblEscrowBalanceTotal_ = nullptr;
+
+    QGroupBox* Frame3_ = nullptr;
+    QLabel* Label14_ = nullptr;
+    QLabel* Label16_ = nullptr;
+    QLabel* Label18_ = nullptr;
+    QLabel* Label7_ = nullptr;
+    QLabel* lblInterestPayment_ = nullptr;
+    QLabel* lblTotalPayment_ = nullptr;
+    QLabel* lblInterestSaved_ = nullptr;
+    QLabel* lblTermReduction_ = nullptr;
+
+    QGroupBox* Frame2_ = nullptr;
+    QLabel* Label10_ = nullptr;
+    QLabel* Label11_ = nullptr;
+    QLabel* Label8_ = nullptr;
+    QLineEdit* txtRate_ = nullptr;
+    QLineEdit* txtMonthPay_ = nullptr;
+    QLabel* lblYearTotalPay_ = nullptr;
+
+    QGroupBox* FrameCalendarYearTotal_ = nullptr;
+    QLabel* Label17_ = nullptr;
+    QLabel* lblCalendarYearTotal_ = nullptr;
+
+    QGroupBox* Frame1_ = nullptr;
+    QPushButton* cmdExtraPayOption_ = nullptr;
+    QPushButton* cmdUndo_ = nullptr;
+    QPushButton* cmdSave_ = nullptr;
+    QPushButton* cmdCloseFile_ = nullptr;
+    QPushButton* cmdUpdate_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+    QScrollBar* vscroll1_ = nullptr;
+    QScrollBar* vscroll2_ = nullptr;
+
+    int currentRow_ = 0;
+    bool dateTyped_ = false;
+    bool reverse_ = false;
+    std::int16_t loanTypeCode_ = 0;
+    // The cells stay read-only until table editing is in place; the lock rules below already
+    // say which ones it will open.
+    bool editingAvailable_ = false;
+};
+
+}  // namespace vh::ui
