@@ -1,5 +1,7 @@
 #include "engine/escrow_edits.h"
 
+#include "engine/row_edits.h"
+
 namespace vh {
 
 namespace {
@@ -48,24 +50,11 @@ EditStatus setBankPaidEscrow(const std::string& workingFile, int payNo, Currency
 }
 
 CopyDownResult copyDownEscrowPayment(const std::string& workingFile, int payNo, Currency value, int paymentsPerYear) {
-    CopyDownResult result;
     WorkingRows rows;
-    if ((result.status = rows.open(workingFile)) != EditStatus::Done) return result;
-    if (!rows.hasPayment(payNo) || paymentsPerYear < 1) {
-        result.status = EditStatus::NoSuchPayment;
-        return result;
-    }
-    const long year = (payNo + paymentsPerYear - 1) / paymentsPerYear;
-    for (long n = payNo + 1; n <= payNo + paymentsPerYear - 1; ++n) {
-        auto row = rows.row(n);
-        if (!row || row->YearNo != year) break;
-        row->EscrowPayment = value;
-        if (!rows.put(n, *row)) {
-            result.status = EditStatus::WriteFailed;
-            return result;
-        }
-        ++result.rowsWritten;
-    }
+    if (auto s = rows.open(workingFile); s != EditStatus::Done) return CopyDownResult{s, 0};
+    CopyDownResult result =
+        copyDownWithinYear(rows, payNo, paymentsPerYear, [value](ScheduleRow& r) { r.EscrowPayment = value; });
+    if (result.status != EditStatus::Done) return result;
     Currency before;
     if (payNo > 1) {
         auto previous = rows.row(payNo - 1);

@@ -20,10 +20,9 @@ EditStatus setExtraPayment(const std::string& workingFile, int payNo, Currency a
     return rows.put(payNo, *row) ? EditStatus::Done : EditStatus::WriteFailed;
 }
 
-CopyDownResult copyDownExtraPayment(const std::string& workingFile, int payNo, Currency value, int paymentsPerYear) {
+CopyDownResult copyDownWithinYear(WorkingRows& rows, int payNo, int paymentsPerYear,
+                                  const std::function<void(ScheduleRow&)>& set) {
     CopyDownResult result;
-    WorkingRows rows;
-    if ((result.status = rows.open(workingFile)) != EditStatus::Done) return result;
     if (!rows.hasPayment(payNo) || paymentsPerYear < 1) {
         result.status = EditStatus::NoSuchPayment;
         return result;
@@ -32,7 +31,7 @@ CopyDownResult copyDownExtraPayment(const std::string& workingFile, int payNo, C
     for (long n = payNo + 1; n <= payNo + paymentsPerYear - 1; ++n) {
         auto row = rows.row(n);
         if (!row || row->YearNo != year) break;
-        row->ExtraPayment = value;
+        set(*row);
         if (!rows.put(n, *row)) {
             result.status = EditStatus::WriteFailed;
             return result;
@@ -40,6 +39,12 @@ CopyDownResult copyDownExtraPayment(const std::string& workingFile, int payNo, C
         ++result.rowsWritten;
     }
     return result;
+}
+
+CopyDownResult copyDownExtraPayment(const std::string& workingFile, int payNo, Currency value, int paymentsPerYear) {
+    WorkingRows rows;
+    if (auto s = rows.open(workingFile); s != EditStatus::Done) return CopyDownResult{s, 0};
+    return copyDownWithinYear(rows, payNo, paymentsPerYear, [value](ScheduleRow& r) { r.ExtraPayment = value; });
 }
 
 EditStatus setPaymentDate(const std::string& workingFile, int payNo, DateValue date) {

@@ -3,6 +3,7 @@
 // year table writes them while the user types. Each call opens the working file, writes the
 // rows it changes and closes it again.
 
+#include <functional>
 #include <string>
 
 #include "common/currency.h"
@@ -15,6 +16,11 @@ struct CopyDownResult {
     EditStatus status = EditStatus::Done;
     int rowsWritten = 0;  // rows after the clicked one that received the value
 };
+
+// Applies `set` to the payments after `payNo` in its financial year (at most p - 1 of them) in an
+// open working file; the shared walk of the copy-down commands.
+CopyDownResult copyDownWithinYear(WorkingRows& rows, int payNo, int paymentsPerYear,
+                                  const std::function<void(ScheduleRow&)>& set);
 
 // An amount rounded to whole cents, halves away from zero, as the money format rounds.
 Currency roundedToCents(Currency amount);
