@@ -85,6 +85,10 @@ public:
     void cmdUndo_Click();
     void cmdSave_Click();
 
+signals:
+    // An Update finished and the table shows its result.
+    void updated();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -44,6 +44,7 @@ void MonthDisplay::cmdUpdate_Click() {
     cmdUndo_->setEnabled(true);
     cmdUpdate_->setEnabled(false);
     VScroll1_Change();
+    emit updated();
 }
 
 void MonthDisplay::cmdUndo_Click() {

@@ -193,12 +193,11 @@ void MonthDisplay::rateKeyReleased(int key) {
 }
 
 void MonthDisplay::rateLeft() {
+    // A text that was not applied goes back to the old one; edits made on the way there (1 and 10
+    // on the way to 100) still get their Update.
     const auto rate = parseNumber(str(txtRate_->text()));
-    if (rate && *rate > 0 && *rate < 100) {
-        if (updatePending()) cmdUpdate_Click();
-    } else {
-        txtRate_->setText(oldRateText_);
-    }
+    if (!rate || *rate <= 0 || *rate >= 100) txtRate_->setText(oldRateText_);
+    if (updatePending()) cmdUpdate_Click();
     ChangeTabStop(false);
 }
 
@@ -223,8 +222,8 @@ void MonthDisplay::paymentLeft() {
         txtMonthPay_->setText(qs(formatMoneyText(str(txtMonthPay_->text()))));
         if (pendingIncrease_ != 0) addPaymentIncrease(str(state_.WorkingFilePath), pendingIncrease_);
         pendingIncrease_ = 0;
-        if (updatePending()) cmdUpdate_Click();
     }
+    if (updatePending()) cmdUpdate_Click();
     ChangeTabStop(false);
 }
 
