@@ -285,7 +285,11 @@ void MonthDisplay::buildFrames() {
 QString MonthDisplay::bannerText() const { return Label12_->text(); }
 
 MonthDisplay::~MonthDisplay() {
-    if (extraPaymentDialog_) extraPaymentDialog_->close();
+    // The dialog writes through this table; it goes with it.
+    if (extraPaymentDialog_) {
+        extraPaymentDialog_->hide();
+        extraPaymentDialog_->deleteLater();
+    }
 }
 
 bool MonthDisplay::updatePending() const { return cmdUpdate_->isEnabled(); }

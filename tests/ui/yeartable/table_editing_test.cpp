@@ -266,6 +266,16 @@ void TableEditingTest::undoAfterUpdateRevertsAmortizationAndEscrowEdits() {
     QCOMPARE(loan.rows.at(1).EscrowPayment, vh::Currency{});
     QVERIFY(!button(h, "cmdUndo")->isEnabled());
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("comboTotal"));
+
+    // The snapshot is the file as the last Update left it: Undo takes back only what followed.
+    typeInto(h, "MEP(0)", "100");
+    tab(h);
+    typeInto(h, "MEP(1)", "5");
+    tab(h);
+    QTest::mouseClick(button(h, "cmdUndo"), Qt::LeftButton);
+    QCOMPARE(h.cell("MEP", 0), QString("$100.00"));
+    QCOMPARE(h.cell("MEP", 1), QString("$0.00"));
+    QCOMPARE(h.cell("MRP", 0), QString("$99,800.45"));
 }
 
 void TableEditingTest::scrollingWithPendingEditsUpdatesFirst() {
