@@ -88,6 +88,9 @@ public:
 signals:
     // An Update finished and the table shows its result.
     void updated();
+    // An Update could not be done (the working file unreadable or unwritable, figures out of
+    // range); the edits stay pending and the file as it was.
+    void updateFailed(const QString& error);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -37,7 +37,10 @@ void MonthDisplay::cmdUpdate_Click() {
                                  state_.PaymentsPerYear};
     const RecomputeResult result = vh::cmdUpdate_Click(state_.WorkingFilePath.toStdString(), inputs);
     // A failed recomputation leaves the file as it was and the edits pending.
-    if (!result.ok()) return;
+    if (!result.ok()) {
+        emit updateFailed(QString::fromStdString(result.error));
+        return;
+    }
     host_.enableYearButtons(result.enabledYearButtons);
     setScrollMaximum(result.scrollMax);
     showEntireLoanLabels(result.labels);

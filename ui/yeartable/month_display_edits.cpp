@@ -132,7 +132,11 @@ void MonthDisplay::cellLeft(Column column, int row) {
             cmdSave_->setEnabled(true);
         return;
     }
-    if (!isNumeric(str(e->text()))) e->setText("0");
+    if (!isNumeric(str(e->text()))) {
+        // What the cell shows from here on is what the row holds: a lone "$" or "-" became 0.
+        e->setText("0");
+        cellKeyReleased(column, row, Qt::Key_0);
+    }
     e->setText(qs(formatMoneyText(str(e->text()))));
     e->setCursorPosition(0);
     if (column == MEP && updatePending()) cmdUpdate_Click();

@@ -32,6 +32,7 @@ QPushButton* button(const UiHarness& h, const char* name) { return h.find<QPushB
 void typeInto(UiHarness& h, const QString& name, const QString& text) {
     QLineEdit* f = h.field(name);
     f->setFocus(Qt::TabFocusReason);
+    f->selectAll();
     QTest::keyClicks(f, text);
 }
 void tab(UiHarness& h) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
@@ -52,6 +53,7 @@ private slots:
     void rateOfZeroOrOverAHundredIsNotApplied();
     void yearPaymentShortensTheLoan();
     void copyDownFromTheFourthPaymentStopsAtTheYearEnd();
+    void loneSignLeftInACellCountsAsZero();
     void escrowChangeShiftsEveryLaterBalance();
     void dateEditChangesOnlyItsRow();
     void undoAfterUpdateRevertsAmortizationAndEscrowEdits();
@@ -200,6 +202,29 @@ void TableEditingTest::copyDownFromTheFourthPaymentStopsAtTheYearEnd() {
     QCOMPARE(loan.rows.at(12).ExtraPayment, vh::Currency{});
     QCOMPARE(h.text("lblMEPTotal"), QString("$450.00"));
     QVERIFY(h.table()->updatePending());
+}
+
+void TableEditingTest::loneSignLeftInACellCountsAsZero() {
+    UiHarness h;
+    openYearOne(h);
+    typeInto(h, "MSP(0)", "200");
+    typeInto(h, "MSP(0)", "-");
+    QCOMPARE(workingLoan(h).rows.at(0).EscrowPayment, vh::Currency::fromWhole(200));
+    tab(h);
+    QCOMPARE(h.cell("MSP", 0), QString("$0.00"));
+    QCOMPARE(h.cell("MRescrow", 0), QString("$0.00"));
+    QCOMPARE(workingLoan(h).rows.at(0).EscrowPayment, vh::Currency{});
+    QCOMPARE(workingLoan(h).rows.back().EscrowBalance, vh::Currency{});
+
+    typeInto(h, "MEP(0)", "100");
+    tab(h);
+    typeInto(h, "MEP(0)", "-");
+    QCOMPARE(extra(h, 1), QString("$100.00"));
+    tab(h);
+    QCOMPARE(h.cell("MEP", 0), QString("$0.00"));
+    QCOMPARE(extra(h, 1), QString("$0.00"));
+    QCOMPARE(h.cell("MRP", 0), QString("$99,900.45"));
+    QVERIFY(!h.table()->updatePending());
 }
 
 void TableEditingTest::escrowChangeShiftsEveryLaterBalance() {
