@@ -15,7 +15,7 @@ namespace vh::ui {
 
 namespace {
 
-constexpr int kWidth = 300;
+constexpr int kWidth = 330;
 constexpr int kHeight = 236;
 
 }  // namespace
@@ -48,8 +48,9 @@ frmExtraPayment::frmExtraPayment(MonthDisplay& table, QWidget* parent) : QWidget
     auto hint = [this](const char* name, const char* text, int y) {
         auto* e = new QLineEdit(text, this);
         e->setObjectName(name);
-        e->setGeometry(8, y, 284, 21);
+        e->setGeometry(4, y, kWidth - 8, 21);
         e->setReadOnly(true);
+        e->setCursorPosition(0);
         e->setFocusPolicy(Qt::NoFocus);
         e->setFrame(false);
         e->hide();
@@ -69,10 +70,10 @@ frmExtraPayment::frmExtraPayment(MonthDisplay& table, QWidget* parent) : QWidget
 
     cmdOK_ = new QPushButton("OK", this);
     cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setGeometry(56, 202, 84, 26);
+    cmdOK_->setGeometry(70, 202, 84, 26);
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setGeometry(160, 202, 84, 26);
+    cmdCancel_->setGeometry(176, 202, 84, 26);
     auto* tab = new QPushButton(this);
     tab->setObjectName("Command1");
     tab->setGeometry(0, kHeight + 10, 10, 10);

@@ -1,5 +1,7 @@
 // The year table's commands: Update, Undo, Save and the extra-payment dialog.
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -103,7 +105,9 @@ void MonthDisplay::showExtraPaymentDialog() {
         holder->setWindowTitle(dialog->windowTitle());
         holder->adjustSize();
         holder->setFixedSize(holder->sizeHint());
-        holder->move(twips(7050), 0);
+        // At its usual place, or as far right as the area lets it be seen whole.
+        const int room = holder->mdiArea()->viewport()->width() - holder->width();
+        holder->move(std::max(0, std::min(twips(7050), room)), 0);
         extraPaymentDialog_ = holder;
     } else {
         dialog->setParent(window(), Qt::Tool);
