@@ -54,6 +54,7 @@ private slots:
     void yearPaymentShortensTheLoan();
     void copyDownFromTheFourthPaymentStopsAtTheYearEnd();
     void loneSignLeftInACellCountsAsZero();
+    void pastedAmountsAreWrittenOnLeaving();
     void escrowChangeShiftsEveryLaterBalance();
     void dateEditChangesOnlyItsRow();
     void undoAfterUpdateRevertsAmortizationAndEscrowEdits();
@@ -225,6 +226,32 @@ void TableEditingTest::loneSignLeftInACellCountsAsZero() {
     QCOMPARE(extra(h, 1), QString("$0.00"));
     QCOMPARE(h.cell("MRP", 0), QString("$99,900.45"));
     QVERIFY(!h.table()->updatePending());
+}
+
+void TableEditingTest::pastedAmountsAreWrittenOnLeaving() {
+    UiHarness h;
+    openYearOne(h);
+    QLineEdit* cell = h.field("MEP(0)");
+    cell->setFocus(Qt::TabFocusReason);
+    cell->selectAll();
+    cell->insert("250");  // as a paste does: no edit key
+    tab(h);
+    QCOMPARE(extra(h, 1), QString("$250.00"));
+    QCOMPARE(h.cell("MRP", 0), QString("$99,650.45"));
+    QVERIFY(!h.table()->updatePending());
+    QVERIFY(button(h, "cmdUndo")->isEnabled());
+    // Passing through a cell is no edit: Undo stays available.
+    h.field("MEP(1)")->setFocus(Qt::TabFocusReason);
+    tab(h);
+    QVERIFY(button(h, "cmdUndo")->isEnabled());
+    QVERIFY(!h.table()->updatePending());
+    QSignalSpy updates(h.table(), &vh::ui::MonthDisplay::updated);
+    typeInto(h, "txtMonthPay", "");
+    h.field("txtMonthPay")->insert("$700.00");
+    tab(h);
+    QCOMPARE(updates.count(), 1);
+    QCOMPARE(workingLoan(h).rows.at(11).ManualPayment, 1);
+    QCOMPARE(workingLoan(h).summary.PaymentIncrease, 1205.4f);
 }
 
 void TableEditingTest::escrowChangeShiftsEveryLaterBalance() {
