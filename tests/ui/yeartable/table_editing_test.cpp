@@ -296,6 +296,12 @@ void TableEditingTest::dateEditChangesOnlyItsRow() {
     QCOMPARE(h.cell("PDate", 1), QString("03/15/2004"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     QCOMPARE(h.cell("MPN", 0), QString("13"));
+    // A date typed before the window lost and regained the focus is still stored on leaving.
+    typeInto(h, "PDate(2)", "4/1/2005");
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(h.field("PDate(2)"), &back);
+    tab(h);
+    QCOMPARE(QString::fromStdString(vh::formatDate(workingLoan(h).rows.at(14).PayDate)), QString("04/01/2005"));
 }
 
 void TableEditingTest::undoAfterUpdateRevertsAmortizationAndEscrowEdits() {
@@ -365,6 +371,12 @@ void TableEditingTest::upAndDownInTheLowerFieldsMoveToTheNextField() {
     // Page Down still pages from there.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     QCOMPARE(h.cell("MPN", 0), QString("13"));
+    // A date typed before the window lost and regained the focus is still stored on leaving.
+    typeInto(h, "PDate(2)", "4/1/2005");
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(h.field("PDate(2)"), &back);
+    tab(h);
+    QCOMPARE(QString::fromStdString(vh::formatDate(workingLoan(h).rows.at(14).PayDate)), QString("04/01/2005"));
 }
 
 void TableEditingTest::saveAppliesPendingEdits() {
