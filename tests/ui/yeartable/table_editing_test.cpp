@@ -63,6 +63,7 @@ private slots:
     void upAndDownInTheLowerFieldsMoveToTheNextField();
     void saveAppliesPendingEdits();
     void closingANeverSavedLoanAsks();
+    void reverseMortgageEditsEscrowOnly();
     void calendarYearCellsCannotBeEdited();
 };
 
@@ -157,6 +158,8 @@ void TableEditingTest::rateOfZeroOrOverAHundredIsNotApplied() {
     // 105 cannot be typed: the last keystroke is taken back.
     typeInto(h, "txtRate", "105");
     QCOMPARE(rate->text(), QString("10"));
+    // The year's payment at 10% over the 360 months left.
+    QCOMPARE(h.text("txtMonthPay"), QString("$877.57"));
     rate->selectAll();
     QTest::keyClicks(rate, "100");
     QCOMPARE(rate->text(), QString("100"));
@@ -409,6 +412,21 @@ void TableEditingTest::closingANeverSavedLoanAsks() {
     QCOMPARE(h.platform.messages.shown.size(), std::size_t{2});
     QVERIFY(!h.table());
     QVERIFY(!vh::fileExists(vh::workingFilePath(h.folder.path())));
+}
+
+void TableEditingTest::reverseMortgageEditsEscrowOnly() {
+    UiHarness h;
+    h.newLoan("200000", "6", "10", "03/01/2004", "Reverse Mortgage");
+    QTest::mouseClick(h.yearButton(0), Qt::LeftButton);
+    const QString before = h.cell("MEP", 0);
+    typeInto(h, "MEP(0)", "5");
+    QCOMPARE(h.cell("MEP", 0), before);
+    QVERIFY(!h.field("txtMonthPay")->isEnabled());
+    typeInto(h, "MSP(0)", "30");
+    tab(h);
+    QCOMPARE(h.cell("MSP", 0), QString("$30.00"));
+    QCOMPARE(h.cell("MRescrow", 11), QString("$30.00"));
+    QVERIFY(!h.table()->updatePending());
 }
 
 void TableEditingTest::calendarYearCellsCannotBeEdited() {
