@@ -132,17 +132,23 @@ void MonthDisplay::cellLeft(Column column, int row) {
             cmdSave_->setEnabled(true);
         return;
     }
-    // What the cell shows from here on is what the row holds: a lone "$" or "-" became 0, and a
-    // text that arrived without an edit key (pasted) is written as one.
+    // What the cell shows from here on is what the row holds: a lone "$" or "-" became 0, a text
+    // that arrived without an edit key (pasted) is written as one, and an amount the row could
+    // not take gives way to the one it holds.
     if (!isNumeric(str(e->text()))) e->setText("0");
+    auto held = [column](const ScheduleRow& r) {
+        return column == MEP ? r.ExtraPayment : column == MSP ? r.EscrowPayment : r.BankPaidEscrow;
+    };
     const auto shown = typedAmount(e->text());
-    if (const auto stored = storedRow(payNoOf(row)); shown && stored) {
-        const Currency held = column == MEP ? stored->ExtraPayment
-                              : column == MSP ? stored->EscrowPayment
-                                              : stored->BankPaidEscrow;
-        if (roundedToCents(*shown) != roundedToCents(held)) cellKeyReleased(column, row, Qt::Key_0);
+    auto stored = storedRow(payNoOf(row));
+    if (shown && stored && roundedToCents(*shown) != roundedToCents(held(*stored))) {
+        cellKeyReleased(column, row, Qt::Key_0);
+        stored = storedRow(payNoOf(row));
     }
-    e->setText(qs(formatMoneyText(str(e->text()))));
+    if (stored && (!shown || roundedToCents(*shown) != roundedToCents(held(*stored))))
+        e->setText(qs(formatMoney(held(*stored))));
+    else
+        e->setText(qs(formatMoneyText(str(e->text()))));
     e->setCursorPosition(0);
     if (column == MEP && updatePending()) cmdUpdate_Click();
 }

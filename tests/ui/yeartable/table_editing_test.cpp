@@ -54,6 +54,7 @@ private slots:
     void yearPaymentShortensTheLoan();
     void copyDownFromTheFourthPaymentStopsAtTheYearEnd();
     void loneSignLeftInACellCountsAsZero();
+    void hugeExtraPaymentPaysTheLoanOffAtOnce();
     void pastedAmountsAreWrittenOnLeaving();
     void escrowChangeShiftsEveryLaterBalance();
     void dateEditChangesOnlyItsRow();
@@ -229,6 +230,29 @@ void TableEditingTest::loneSignLeftInACellCountsAsZero() {
     QCOMPARE(extra(h, 1), QString("$0.00"));
     QCOMPARE(h.cell("MRP", 0), QString("$99,900.45"));
     QVERIFY(!h.table()->updatePending());
+
+    // An amount beyond the money range is not stored, and the cell says so by showing the old one.
+    typeInto(h, "MSP(1)", "12");
+    h.field("MSP(1)")->selectAll();
+    h.field("MSP(1)")->insert("99999999999999999999");
+    tab(h);
+    QCOMPARE(h.cell("MSP", 1), QString("$12.00"));
+    QCOMPARE(workingLoan(h).rows.at(1).EscrowPayment, vh::Currency::fromWhole(12));
+}
+
+void TableEditingTest::hugeExtraPaymentPaysTheLoanOffAtOnce() {
+    UiHarness h;
+    openYearOne(h);
+    QSignalSpy failures(h.table(), &vh::ui::MonthDisplay::updateFailed);
+    typeInto(h, "MEP(0)", "99999999999999");
+    tab(h);
+    QCOMPARE(failures.count(), 0);
+    QVERIFY(!h.table()->updatePending());
+    const auto loan = workingLoan(h);
+    QCOMPARE(loan.summary.PaymentCount, 1);
+    QCOMPARE(h.cell("MEP", 0), QString("$99,900.45"));
+    QCOMPARE(h.cell("MPN", 1), QString());
+    QVERIFY(!h.yearButton(1)->isEnabled());
 }
 
 void TableEditingTest::pastedAmountsAreWrittenOnLeaving() {
