@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -65,6 +66,7 @@ private slots:
     void saveAppliesPendingEdits();
     void closingANeverSavedLoanAsks();
     void reverseMortgageEditsEscrowOnly();
+    void closingANamedLoanAsksOnlyAfterChanges();
     void calendarYearCellsCannotBeEdited();
 };
 
@@ -451,6 +453,29 @@ void TableEditingTest::reverseMortgageEditsEscrowOnly() {
     QCOMPARE(h.cell("MSP", 0), QString("$30.00"));
     QCOMPARE(h.cell("MRescrow", 11), QString("$30.00"));
     QVERIFY(!h.table()->updatePending());
+}
+
+void TableEditingTest::closingANamedLoanAsksOnlyAfterChanges() {
+    const QString name = "/loans/home.vdh";
+    {
+        UiHarness h;
+        openYearOne(h);
+        h.find<QLabel>("lblLoanFileName")->setText(name);
+        button(h, "cmdSave")->click();
+        QTest::mouseClick(button(h, "cmdCloseFile"), Qt::LeftButton);
+        QVERIFY(h.platform.messages.shown.empty());
+        QVERIFY(!h.table());
+    }
+    UiHarness h;
+    openYearOne(h);
+    h.find<QLabel>("lblLoanFileName")->setText(name);
+    button(h, "cmdSave")->click();
+    typeInto(h, "MSP(0)", "5");
+    h.platform.messages.answers.push_back(vh::ui::Answer::No);
+    QTest::mouseClick(button(h, "cmdCloseFile"), Qt::LeftButton);
+    QCOMPARE(h.platform.messages.shown.size(), std::size_t{1});
+    QCOMPARE(h.platform.messages.shown[0].text, "Save Changes to '" + name + "'?");
+    QVERIFY(!h.table());
 }
 
 void TableEditingTest::calendarYearCellsCannotBeEdited() {
