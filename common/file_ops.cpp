@@ -63,11 +63,12 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path, 
     return bytes;
 }
 
-bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, Durability durability) {
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
-    bool ok = ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes.data(), bytes.size()) &&
+              (durability == Durability::Scratch || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
@@ -77,10 +78,10 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
     return true;
 }
 
-bool copyFileAtomically(const std::string& from, const std::string& to) {
+bool copyFileAtomically(const std::string& from, const std::string& to, Durability durability) {
     auto bytes = readWholeFile(from);
     if (!bytes) return false;
-    return writeFileAtomically(to, *bytes);
+    return writeFileAtomically(to, *bytes, durability);
 }
 
 bool fileExists(const std::string& path) {

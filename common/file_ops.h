@@ -13,12 +13,18 @@ namespace vh {
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path,
                                                        std::uint64_t maxBytes = 1ULL << 30);
 
+// Flushed: the new content is on disk before the rename (the user's files). Scratch: the rename
+// alone keeps the file whole when the program dies, without waiting for the disk (the working
+// file and its undo copy, rewritten at every edit and deleted at exit).
+enum class Durability { Flushed, Scratch };
+
 // Writes `bytes` to a new file beside `path` and renames it over `path`. False (and `path`
 // untouched) when any step fails.
-bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
+bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                         Durability durability = Durability::Flushed);
 
 // Byte-for-byte copy of `from` onto `to`, replacing `to` atomically.
-bool copyFileAtomically(const std::string& from, const std::string& to);
+bool copyFileAtomically(const std::string& from, const std::string& to, Durability durability = Durability::Flushed);
 
 bool fileExists(const std::string& path);
 std::optional<std::uint64_t> fileSize(const std::string& path);

@@ -328,7 +328,7 @@ RecomputeResult cmdUpdate_Click(const std::string& workingFilePath, const Recomp
     result = recomputeSchedule(image, inputs);
     if (!result.ok()) return result;
     if (result.compacted) removeStaleCompactionCopy(std::filesystem::path(workingFilePath).parent_path().string());
-    if (!writeFileAtomically(workingFilePath, image.bytes())) {
+    if (!writeFileAtomically(workingFilePath, image.bytes(), Durability::Scratch)) {
         result.status = RecomputeStatus::WriteFailed;
         result.error = "cannot write the working file " + workingFilePath;
     }

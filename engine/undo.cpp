@@ -7,7 +7,7 @@
 namespace vh {
 
 bool TakeUndoSnapshot(const std::string& workingFile, const std::string& undoCopy) {
-    return copyFileAtomically(workingFile, undoCopy);
+    return copyFileAtomically(workingFile, undoCopy, Durability::Scratch);
 }
 
 UndoResult undoEdits(const std::string& workingFile, const std::string& undoCopy, const std::string& loanTypeText,
@@ -25,7 +25,7 @@ UndoResult undoEdits(const std::string& workingFile, const std::string& undoCopy
         result.error = "the undo copy is not a loan file";
         return result;
     }
-    if (!writeFileAtomically(workingFile, *bytes)) {
+    if (!writeFileAtomically(workingFile, *bytes, Durability::Scratch)) {
         result.error = "cannot write the working file " + workingFile;
         return result;
     }

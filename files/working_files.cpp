@@ -8,8 +8,8 @@ std::string workingFilePath(const std::string& programFolder) { return joinPath(
 std::string undoCopyPath(const std::string& programFolder) { return joinPath(programFolder, kUndoCopyName); }
 
 bool installWorkingFile(const std::string& programFolder, const std::vector<std::uint8_t>& records) {
-    return writeFileAtomically(workingFilePath(programFolder), records) &&
-           writeFileAtomically(undoCopyPath(programFolder), records);
+    return writeFileAtomically(workingFilePath(programFolder), records, Durability::Scratch) &&
+           writeFileAtomically(undoCopyPath(programFolder), records, Durability::Scratch);
 }
 
 }  // namespace vh
