@@ -54,6 +54,8 @@ public:
     void setPanelLocked(bool locked) override;
     QString loanFileName() const override;
     QString loanTypeText() const override;
+    bool Save1() override;
+    void enableYearButtons(int count) override;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/entire_loan_labels.h"
 #include "files/loan_records.h"
 
 class QComboBox;
@@ -62,9 +63,19 @@ public:
     void restoreRowColours(int row);
     bool isRowHighlighted(int row) const;
     QString bannerText() const;
+    // Pending amortization edits: the enabled state of cmdUpdate.
     bool updatePending() const;
-    // A change not yet saved: the table's Save is enabled.
+    // A change not yet saved: the enabled state of cmdSave.
+    bool hasUnsavedChanges() const;
     void markUnsaved();
+    // What a save does to the table once its pending Update has run: back to Financial Year,
+    // Save and Undo disabled.
+    void markSaved();
+    // Update: recomputes the working file and refreshes the table, its totals and labels, the
+    // scroll range and the main window's year buttons. Nothing changes when it fails.
+    void cmdUpdate_Click();
+    // Opens the extra-payment dialog (cmdExtraPayOption).
+    void showExtraPaymentDialog();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +99,7 @@ private:
     void setHeaderColour(const QColor& colour, bool calendar);
     void applyCellLocks();
     void showSummary(const LoanSummary& summary);
+    void showEntireLoanLabels(const EntireLoanLabels& labels);
     std::optional<LoanSummary> readSummary() const;
     int cellRow(QObject* widget, Column* column = nullptr) const;
 

@@ -19,6 +19,10 @@ public:
     virtual void CurrentYear() = 0;
     // The table's close commands: the loan is put away and the table goes.
     virtual void CloseLoan() = 0;
+    // The main window's Save: false when the user cancelled the save dialog.
+    virtual bool Save1() = 0;
+    // After Update or Undo: year buttons 0 .. count - 1 enabled, the others disabled.
+    virtual void enableYearButtons(int count) = 0;
 };
 
 }  // namespace vh::ui
