@@ -113,7 +113,7 @@ TEST(ConfigFile, MissingShortAndHostileFilesReadAsWhatTheyHold) {
     const std::string cfg = folder.file("junk.cfg");
     ASSERT_TRUE(writeFileAtomically(cfg, junk));
     const Configuration j = readConfiguration(cfg);
-    EXPECT_EQ(j.left, -1);
+    EXPECT_EQ(j.left, -256);  // bytes 00 FF
     ASSERT_TRUE(saveRecentFileName(cfg, "A"));
     EXPECT_EQ(readWholeFile(cfg)->size(), 900u);
     EXPECT_EQ(readConfiguration(cfg).recent[0], "A");

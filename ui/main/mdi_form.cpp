@@ -74,6 +74,10 @@ MDIForm1::MDIForm1(AppState& state, Platform& platform, QWidget* parent)
     connect(cmdNewLoanCalculation_, &QPushButton::clicked, this, &MDIForm1::NewLoanCalculation);
     connect(status_, &StatusPanels::datePanelClicked, this, &MDIForm1::datePanelClicked);
     connect(panel_, &LoanPanel::descriptionKeyReleased, this, &MDIForm1::descriptionChanged);
+    connect(panel_, &LoanPanel::fileNameChanged, this, [this](const QString& path) {
+        SaveRecentFileName(path);
+        RecentOpenedFileName();
+    });
     YearButtons* years = panel_->yearButtons();
     connect(years, &YearButtons::yearClicked, this, &MDIForm1::YearButton_Click);
     connect(years, &YearButtons::backClicked, this, &MDIForm1::ImgBack_Click);
@@ -103,12 +107,6 @@ void MDIForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) && size() != QSize(kWidth, kHeight))
         resize(kWidth, kHeight);
-}
-
-void MDIForm1::closeEvent(QCloseEvent* event) {
-    // The working files live only while the program runs; the save prompt joins Exit with Save.
-    removeWorkingFiles();
-    QMainWindow::closeEvent(event);
 }
 
 void MDIForm1::showLoadedTerms(const LoanHeader& header) { panel_->showTerms(header); }
