@@ -23,6 +23,8 @@ std::string commandLinePath(const std::vector<std::string>& arguments) {
     return line;
 }
 
+bool screenTooSmall(int widthTwips, int heightTwips) { return widthTwips < 11900 || heightTwips < 9000; }
+
 std::int16_t edgeInTwips(int pixels) {
     const long twips = static_cast<long>(pixels) * kTwipsPerPixel;
     return static_cast<std::int16_t>(std::clamp<long>(twips, INT16_MIN, INT16_MAX));

@@ -16,6 +16,9 @@ int placeWindowEdge(int stored, int screenSize, int windowSize);
 // character. Empty when no file is named.
 std::string commandLinePath(const std::vector<std::string>& arguments);
 
+// The resolution message's rule: a screen narrower than 11,900 twips or lower than 9,000.
+bool screenTooSmall(int widthTwips, int heightTwips);
+
 // A window edge in pixels as the configuration stores it: twips in a 16-bit integer, clamped.
 std::int16_t edgeInTwips(int pixels);
 

@@ -30,6 +30,14 @@ TEST(StartupRules, CommandLinePath) {
     EXPECT_EQ(commandLinePath({"\""}), "");
 }
 
+TEST(StartupRules, ResolutionMessageBelow800By600) {
+    EXPECT_FALSE(screenTooSmall(12000, 9000));  // 800 x 600 pixels
+    EXPECT_FALSE(screenTooSmall(11900, 9000));
+    EXPECT_TRUE(screenTooSmall(11895, 9000));
+    EXPECT_TRUE(screenTooSmall(12000, 8985));
+    EXPECT_TRUE(screenTooSmall(9600, 7200));  // 640 x 480
+}
+
 TEST(StartupRules, EdgeInTwipsIsClampedTo16Bits) {
     EXPECT_EQ(edgeInTwips(0), 0);
     EXPECT_EQ(edgeInTwips(100), 1500);

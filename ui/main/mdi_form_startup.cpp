@@ -76,7 +76,7 @@ void MDIForm1::ReloadMDIForm1(const QString& commandLinePath) {
         }
     }
     RecentOpenedFileName();
-    if (screen.width() * kTwips < 11900 || screen.height() * kTwips < 9000)
+    if (screenTooSmall(screen.width() * kTwips, screen.height() * kTwips))
         platform_.messages.message("You Must Set Your Screen Resolution to 800x600 or Higher.", kProductName);
 }
 
