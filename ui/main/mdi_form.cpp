@@ -148,7 +148,19 @@ void MDIForm1::removeWorkingFiles() {
 }
 
 void MDIForm1::CloseLoan() {
-    // The save prompt joins this command together with Save.
+    const QString name = loanFileName();
+    if (table_ && (table_->hasUnsavedChanges() || name.isEmpty())) {
+        const QString question = name.isEmpty() ? QString("Save Changes?") : "Save Changes to '" + name + "'?";
+        switch (platform_.messages.askYesNoCancel(question, kProductName)) {
+            case Answer::Cancel: return;
+            case Answer::Yes:
+                // A save cancelled in its dialog keeps the loan open rather than dropping it unsaved.
+                if (!Save1()) return;
+                if (table_) table_->markSaved();
+                break;
+            default: break;
+        }
+    }
     removeWorkingFiles();
     setPanelLocked(false);
     yearButtons()->disableAll();

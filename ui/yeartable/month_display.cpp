@@ -113,13 +113,16 @@ MonthDisplay::MonthDisplay(AppState& state, YearTableHost& host, QWidget* parent
     for (int c = 0; c < kColumns; ++c)
         for (int r = 0; r < kRows; ++r) conventions_->add(cell(static_cast<Column>(c), r));
     conventions_->add(txtRate_, numericField());
-    FieldRules payment = moneyField();
+    // The payment's own filter lets a lone "-" stand while a negative amount is typed.
+    FieldRules payment;
+    payment.moneyOnLeave = true;
     conventions_->add(txtMonthPay_, payment);
 
     connect(comboTotal_, &QComboBox::activated, this, [this] { comboTotal_Click(); });
     connect(comboYear_, &QComboBox::activated, this, [this] { comboYear_Click(); });
     connect(cmdClose_, &QPushButton::clicked, this, [this] { host_.CloseLoan(); });
     connect(cmdCloseFile_, &QPushButton::clicked, this, [this] { host_.CloseLoan(); });
+    connectEdits();
 
     setFixedSize(800, kFramesTop + kFrameHeight + 2);
 }
@@ -245,7 +248,6 @@ void MonthDisplay::buildFrames() {
     txtMonthPay_->setObjectName("txtMonthPay");
     txtMonthPay_->setGeometry(110, 41, 88, 21);
     txtMonthPay_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtMonthPay_->setReadOnly(true);
     Label8_ = addCaption(Frame2_, "Label8", "Total Payment", 8, 64, 100, 21);
     lblYearTotalPay_ = addValue(Frame2_, "lblYearTotalPay", 110, 64, 88);
     for (QLineEdit* e : {txtRate_, txtMonthPay_}) {
@@ -277,11 +279,18 @@ void MonthDisplay::buildFrames() {
     cmdSave_ = button("cmdSave", "&Save", 132, 50, 66);
     cmdUndo_->setEnabled(false);
     cmdSave_->setEnabled(false);
-    // The extra-payment dialog arrives with table editing.
     cmdExtraPayOption_->setToolTip("Extra payments over a range of payments");
 }
 
 QString MonthDisplay::bannerText() const { return Label12_->text(); }
+
+MonthDisplay::~MonthDisplay() {
+    // The dialog writes through this table; it goes with it.
+    if (extraPaymentDialog_) {
+        extraPaymentDialog_->hide();
+        extraPaymentDialog_->deleteLater();
+    }
+}
 
 bool MonthDisplay::updatePending() const { return cmdUpdate_->isEnabled(); }
 

@@ -3,11 +3,13 @@
 // with the totals of the year, the figures of the entire loan and the year's rate and payment.
 // Every fill reads the working file afresh; the grid keeps no rows of its own.
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <optional>
 
 #include "engine/entire_loan_labels.h"
+#include "engine/extra_payment_range.h"
 #include "files/loan_records.h"
 
 class QComboBox;
@@ -30,6 +32,7 @@ public:
     static constexpr int kRows = 12;
 
     MonthDisplay(AppState& state, YearTableHost& host, QWidget* parent = nullptr);
+    ~MonthDisplay() override;
 
     // Reads the loan's header and summary, writes its terms back into the loan panel and locks it.
     void load();
@@ -74,8 +77,20 @@ public:
     // Update: recomputes the working file and refreshes the table, its totals and labels, the
     // scroll range and the main window's year buttons. Nothing changes when it fails.
     void cmdUpdate_Click();
-    // Opens the extra-payment dialog (cmdExtraPayOption).
+    // Opens the extra-payment dialog (cmdExtraPayOption); only in Financial Year mode and not for
+    // a reverse mortgage. A dialog already open is brought forward.
     void showExtraPaymentDialog();
+    // The dialog's OK: the extra payment written to the range, then Update.
+    ExtraPaymentRangeResult applyExtraPaymentRange(ExtraPaymentRequest request);
+    void cmdUndo_Click();
+    void cmdSave_Click();
+
+signals:
+    // An Update finished and the table shows its result.
+    void updated();
+    // An Update could not be done (the working file unreadable or unwritable, figures out of
+    // range); the edits stay pending and the file as it was.
+    void updateFailed(const QString& error);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,6 +117,28 @@ private:
     void showEntireLoanLabels(const EntireLoanLabels& labels);
     std::optional<LoanSummary> readSummary() const;
     int cellRow(QObject* widget, Column* column = nullptr) const;
+
+    // Editing (month_display_edits.cpp).
+    void connectEdits();
+    bool hasPayment(int row) const;
+    int payNoOf(int row) const;
+    bool editable(QLineEdit* field) const;
+    void beginAmortizationEdit();
+    void amortizationEdited();
+    void cellChanged(Column column, int row);
+    void cellKeyReleased(Column column, int row, int key);
+    void cellLeft(Column column, int row);
+    void cellDoubleClicked(Column column, int row);
+    void refreshEscrowFrom(int row);
+    void refreshYearTotals();
+    void rateChanged();
+    void rateKeyReleased(int key);
+    void rateLeft();
+    void paymentChanged();
+    void paymentKeyReleased(int key);
+    void paymentLeft();
+    void fieldLeft(QLineEdit* field);
+    void ChangeTabStop(bool lowerFields);
 
     AppState& state_;
     YearTableHost& host_;
@@ -156,11 +193,15 @@ private:
 
     int currentRow_ = 0;
     bool dateTyped_ = false;
+    QString oldDateText_;
+    QString oldRateText_;
+    QString oldPaymentText_;
+    double pendingIncrease_ = 0;
+    // txtRate, txtMonthPay and cmdExtraPayOption are the tab stops instead of the grid cells.
+    bool lowerTabStops_ = false;
+    QPointer<QWidget> extraPaymentDialog_;
     bool reverse_ = false;
     std::int16_t loanTypeCode_ = 0;
-    // The cells stay read-only until table editing is in place; the lock rules below already
-    // say which ones it will open.
-    bool editingAvailable_ = false;
 };
 
 }  // namespace vh::ui

@@ -16,6 +16,7 @@
 #include "engine/year_texts.h"
 #include "engine/year_totals.h"
 #include "ui/main/app_state.h"
+#include "ui/main/entry_conventions.h"
 #include "ui/main/layout_units.h"
 #include "ui/yeartable/month_display.h"
 #include "ui/yeartable/year_table_host.h"
@@ -65,7 +66,6 @@ void MonthDisplay::load() {
     }
     host_.setPanelLocked(true);
     txtRate_->setEnabled(loanTypeCode_ == 3);
-    txtRate_->setReadOnly(!editingAvailable_);
     reverse_ = host_.loanTypeText() == "Reverse Mortgage";
     if (const auto r = file.read(kSummaryRecord)) {
         const LoanSummary summary = LoanSummary::decode(*r);
@@ -118,8 +118,8 @@ void MonthDisplay::relabelForReverseMortgage() {
 void MonthDisplay::applyCellLocks() {
     const bool calendar = calendarMode();
     for (int r = 0; r < kRows; ++r) {
-        for (Column c : {PDate, MSP, BankPaidEscrow}) cell(c, r)->setReadOnly(calendar || !editingAvailable_);
-        cell(MEP, r)->setReadOnly(calendar || reverse_ || !editingAvailable_);
+        for (Column c : {PDate, MSP, BankPaidEscrow}) cell(c, r)->setReadOnly(calendar);
+        cell(MEP, r)->setReadOnly(calendar || reverse_);
     }
 }
 
@@ -193,6 +193,8 @@ void MonthDisplay::setRowTexts(int row, const ScheduleRow& data) {
     cell(BankPaidEscrow, row)->setText(money(data.BankPaidEscrow));
     cell(MRescrow, row)->setText(money(data.EscrowBalance));
     for (int c = 0; c < kColumns; ++c) cell(static_cast<Column>(c), row)->setCursorPosition(0);
+    // A date cell that keeps the focus through a fill compares with its new payment's date.
+    if (cell(PDate, row)->hasFocus()) oldDateText_ = cell(PDate, row)->text();
 }
 
 void MonthDisplay::clearRow(int row) {
@@ -218,11 +220,15 @@ void MonthDisplay::VScroll1_Change() {
     // Pending edits are applied by leaving the edited cell; the Update that follows refills.
     if (cmdUpdate_->isEnabled()) {
         cell(MSP, currentRow_)->setFocus();
+        // Leaving the edited field normally runs the Update, which fills; when the focus was
+        // elsewhere the Update runs here, so the grid never lags behind the scroll bar.
+        if (cmdUpdate_->isEnabled()) cmdUpdate_Click();
         return;
     }
     if (dateTyped_ && parseDate(cell(PDate, currentRow_)->text().toStdString())) {
         cell(MSP, currentRow_)->setFocus();
-        return;
+        // Leaving the date cell stored the date; the fill goes on unless it could not.
+        if (dateTyped_) return;
     }
     const RecordFile file = openWorkingFile(state_);
     const auto summaryRecord = file.read(kSummaryRecord);
@@ -332,7 +338,7 @@ void MonthDisplay::DisplayCalendarYearTotal() {
 }
 
 void MonthDisplay::bannerClicked() {
-    // A pending Update runs first once table editing is in place.
+    if (updatePending()) cmdUpdate_Click();
     host_.CurrentYear();
     const QSignalBlocker block(comboTotal_);
     comboTotal_->setCurrentText("Financial Year");
@@ -341,6 +347,10 @@ void MonthDisplay::bannerClicked() {
 bool MonthDisplay::tableKey(QWidget* from, int key) {
     Column column = MPN;
     const int row = cellRow(from, &column);
+    if (lowerTabStops_ && (key == Qt::Key_Down || key == Qt::Key_Up)) {
+        EntryConventions::sendTab();
+        return true;
+    }
     if (calendarMode()) {
         if (key != Qt::Key_Down && key != Qt::Key_Up) return false;
         QScrollBar* bar = vscroll2_;
@@ -406,21 +416,57 @@ bool MonthDisplay::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress) bannerClicked();
         return false;
     }
+    const bool lowerField = watched == txtRate_ || watched == txtMonthPay_;
     Column column = MPN;
     const int row = cellRow(watched, &column);
-    if (row < 0) return false;
+    if (row < 0 && !lowerField) {
+        // The window sees the table keys first, also on its buttons.
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+            return tableKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+    const int key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+                        ? static_cast<QKeyEvent*>(event)->key()
+                        : 0;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (lowerField) {
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                (watched == txtRate_ ? oldRateText_ : oldPaymentText_) = static_cast<QLineEdit*>(watched)->text();
+                ChangeTabStop(true);
+                break;
+            case QEvent::KeyPress:
+                // Enter applies the edits before the default button moves the focus on.
+                if (enter && updatePending()) cmdUpdate_Click();
+                return tableKey(static_cast<QWidget*>(watched), key);
+            case QEvent::KeyRelease:
+                if (watched == txtRate_) rateKeyReleased(key); else paymentKeyReleased(key);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (column != MEP) highlightRow(row);
             break;
+        case QEvent::MouseButtonDblClick:
+            cellDoubleClicked(column, row);
+            break;
         case QEvent::FocusIn:
             if (column == PDate || column == MEP || column == MSP || column == BankPaidEscrow) highlightRow(row);
+            if (column == PDate) oldDateText_ = cell(PDate, row)->text();
             break;
         case QEvent::FocusOut:
             restoreRowColours(row);
             break;
         case QEvent::KeyPress:
-            return tableKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)->key());
+            if (enter && column == MEP && updatePending()) cmdUpdate_Click();
+            return tableKey(static_cast<QWidget*>(watched), key);
+        case QEvent::KeyRelease:
+            cellKeyReleased(column, row, key);
+            break;
         default:
             break;
     }

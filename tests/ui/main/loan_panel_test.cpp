@@ -151,6 +151,8 @@ void LoanPanelTest::newLoanCalculationLocksThePanel() {
 void LoanPanelTest::closingTheLoanUnlocksThePanel() {
     UiHarness h;
     h.newLoan("100000", "6", "30", "01/15/2004");
+    // A loan never saved asks to be saved; No closes it all the same.
+    h.platform.messages.answers.push_back(vh::ui::Answer::No);
     QTest::mouseClick(h.find<QPushButton>("cmdCloseFile"), Qt::LeftButton);
     QVERIFY(!h.table());
     QVERIFY(!h.field("p")->isReadOnly());

@@ -1,4 +1,5 @@
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QScrollBar>
 #include <QtTest>
@@ -380,6 +381,10 @@ void MonthDisplayTest::screenshot() {
     h.newLoan("150000", "6.5", "30", "01/15/2004");
     QTest::mouseClick(h.yearButton(3), Qt::LeftButton);
     h.window->grab().save(dir + "/loan.png");
+    h.table()->showExtraPaymentDialog();
+    QTest::mouseClick(h.find<QRadioButton>("optFromTo"), Qt::LeftButton, {}, QPoint(6, 10));
+    h.window->grab().save(dir + "/extra_payment.png");
+    QTest::mouseClick(h.find<QPushButton>("cmdCancel"), Qt::LeftButton);
     chooseMode(h, "Calendar Year");
     h.window->grab().save(dir + "/calendar.png");
     UiHarness r;

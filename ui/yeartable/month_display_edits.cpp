@@ -1,0 +1,254 @@
+// Editing in the year table: the cells' filters, the writes at each edit key, leaving a cell,
+// the copy-down, and the year's rate and payment. Every write goes straight to the working file.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/date.h"
+#include "common/money_text.h"
+#include "common/numeric_text.h"
+#include "common/record_file.h"
+#include "engine/escrow_edits.h"
+#include "engine/row_edits.h"
+#include "engine/undo.h"
+#include "engine/year_edits.h"
+#include "ui/main/app_state.h"
+#include "ui/main/entry_conventions.h"
+#include "ui/yeartable/amount_filter.h"
+#include "ui/yeartable/month_display.h"
+
+namespace vh::ui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string str(const QString& s) { return s.toStdString(); }
+
+bool isEditKey(int key) {
+    return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Delete || key == Qt::Key_Backspace;
+}
+
+// The amount a typed text stands for: empty counts as 0; nullopt when it is no amount.
+std::optional<Currency> typedAmount(const QString& text) {
+    if (text.isEmpty()) return Currency{};
+    return parseCurrency(str(text));
+}
+
+}  // namespace
+
+void MonthDisplay::connectEdits() {
+    for (int r = 0; r < kRows; ++r)
+        for (Column c : {PDate, MEP, MSP, BankPaidEscrow})
+            connect(cell(c, r), &QLineEdit::textEdited, this, [this, c, r] { cellChanged(c, r); });
+    connect(txtRate_, &QLineEdit::textEdited, this, [this] { rateChanged(); });
+    connect(txtMonthPay_, &QLineEdit::textEdited, this, [this] { paymentChanged(); });
+    connect(conventions_, &EntryConventions::fieldLeft, this, [this](QLineEdit* f) { fieldLeft(f); });
+    for (QWidget* w : std::initializer_list<QWidget*>{txtRate_, txtMonthPay_, cmdExtraPayOption_, cmdUndo_, cmdSave_,
+                                                      cmdCloseFile_})
+        w->installEventFilter(this);
+    connect(cmdUpdate_, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connect(cmdUndo_, &QPushButton::clicked, this, [this] { cmdUndo_Click(); });
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdExtraPayOption_, &QPushButton::clicked, this, [this] { showExtraPaymentDialog(); });
+}
+
+bool MonthDisplay::hasPayment(int row) const { return !cell(MPN, row)->text().isEmpty(); }
+
+int MonthDisplay::payNoOf(int row) const { return cell(MPN, row)->text().toInt(); }
+
+bool MonthDisplay::editable(QLineEdit* field) const { return field->isEnabled() && !field->isReadOnly(); }
+
+void MonthDisplay::beginAmortizationEdit() {
+    if (!updatePending()) TakeUndoSnapshot(str(state_.WorkingFilePath), str(state_.UndoCopyPath));
+    cmdUndo_->setEnabled(false);
+}
+
+void MonthDisplay::amortizationEdited() {
+    cmdUpdate_->setEnabled(true);
+    cmdSave_->setEnabled(true);
+}
+
+void MonthDisplay::cellChanged(Column column, int row) {
+    QLineEdit* e = cell(column, row);
+    if (!hasPayment(row)) {
+        if (!e->text().isEmpty()) e->clear();
+        return;
+    }
+    if (column != PDate) filterAmount(e);
+}
+
+void MonthDisplay::cellKeyReleased(Column column, int row, int key) {
+    QLineEdit* e = cell(column, row);
+    if (!isEditKey(key) || !editable(e) || !hasPayment(row)) return;
+    const std::string path = str(state_.WorkingFilePath);
+    const int payNo = payNoOf(row);
+    const auto amount = typedAmount(e->text());
+    switch (column) {
+        case PDate:
+            dateTyped_ = true;
+            currentRow_ = row;
+            return;
+        case MEP:
+            if (e->text() == QLatin1String("-")) return;
+            beginAmortizationEdit();
+            currentRow_ = row;
+            if (amount) setExtraPayment(path, payNo, *amount);
+            lblMEPTotal_->setText(qs(formatMoney(yearExtraPaymentTotal(path, state_.ShownYear, state_.PaymentsPerYear))));
+            amortizationEdited();
+            return;
+        case MSP:
+        case BankPaidEscrow:
+            if (amount) {
+                if (column == MSP)
+                    setEscrowPayment(path, payNo, *amount);
+                else
+                    setBankPaidEscrow(path, payNo, *amount);
+            }
+            refreshEscrowFrom(row);
+            refreshYearTotals();
+            cmdSave_->setEnabled(true);
+            return;
+        default:
+            return;
+    }
+}
+
+void MonthDisplay::cellLeft(Column column, int row) {
+    QLineEdit* e = cell(column, row);
+    if (!hasPayment(row)) return;
+    if (column == PDate) {
+        // Cleared whatever was typed: a flag left set would hold every later scroll back.
+        dateTyped_ = false;
+        const auto date = parseDate(str(e->text()));
+        if (!date) {
+            e->setText(oldDateText_);
+            return;
+        }
+        if (e->text() == oldDateText_) return;
+        e->setText(qs(formatDate(*date)));
+        oldDateText_ = e->text();
+        if (setPaymentDate(str(state_.WorkingFilePath), payNoOf(row), *date) == EditStatus::Done)
+            cmdSave_->setEnabled(true);
+        return;
+    }
+    if (!isNumeric(str(e->text()))) {
+        // What the cell shows from here on is what the row holds: a lone "$" or "-" became 0.
+        e->setText("0");
+        cellKeyReleased(column, row, Qt::Key_0);
+    }
+    e->setText(qs(formatMoneyText(str(e->text()))));
+    e->setCursorPosition(0);
+    if (column == MEP && updatePending()) cmdUpdate_Click();
+}
+
+void MonthDisplay::cellDoubleClicked(Column column, int row) {
+    QLineEdit* e = cell(column, row);
+    if ((column != MEP && column != MSP) || !editable(e) || !hasPayment(row)) return;
+    const auto value = typedAmount(e->text());
+    if (!value) return;
+    const std::string path = str(state_.WorkingFilePath);
+    const int p = state_.PaymentsPerYear;
+    if (column == MEP) beginAmortizationEdit();
+    const CopyDownResult result = column == MEP ? copyDownExtraPayment(path, payNoOf(row), *value, p)
+                                                : copyDownEscrowPayment(path, payNoOf(row), *value, p);
+    const QString shown = qs(formatMoney(*value));
+    for (int i = 1; i <= result.rowsWritten && row + i < kRows; ++i) cell(column, row + i)->setText(shown);
+    if (column == MEP) {
+        lblMEPTotal_->setText(qs(formatMoney(yearExtraPaymentTotal(path, state_.ShownYear, p))));
+        amortizationEdited();
+    } else {
+        refreshEscrowFrom(row);
+        refreshYearTotals();
+        cmdSave_->setEnabled(true);
+    }
+}
+
+void MonthDisplay::refreshEscrowFrom(int row) {
+    RecordFile file;
+    if (!file.open(str(state_.WorkingFilePath), true)) return;
+    for (int i = std::max(row, 0); i < kRows && hasPayment(i); ++i)
+        if (const auto r = file.read(rowRecord(payNoOf(i))))
+            cell(MRescrow, i)->setText(qs(formatMoney(ScheduleRow::decode(*r).EscrowBalance)));
+}
+
+void MonthDisplay::refreshYearTotals() { DisplayYearlyTotal(); }
+
+void MonthDisplay::rateChanged() {
+    // Over 100 cannot be typed: the keystroke that got there is taken back.
+    for (qsizetype guard = txtRate_->text().size(); guard > 0; --guard) {
+        const auto v = parseNumber(str(txtRate_->text()));
+        if (!v || *v <= 100) break;
+        txtRate_->backspace();
+    }
+}
+
+void MonthDisplay::rateKeyReleased(int key) {
+    if (!isEditKey(key) || !editable(txtRate_)) return;
+    // A rate outside (0, 100) is not applied; it leaves nothing pending either, so that the Update
+    // that follows does not enable Undo over an older snapshot.
+    const auto rate = parseNumber(str(txtRate_->text()));
+    if (!rate || *rate <= 0 || *rate >= 100) return;
+    beginAmortizationEdit();
+    const YearRateResult result =
+        setYearRate(str(state_.WorkingFilePath), state_.ShownYear, *rate, state_.CurrentLoanAmount);
+    if (result.status == EditStatus::Done) txtMonthPay_->setText(qs(result.paymentText));
+    amortizationEdited();
+}
+
+void MonthDisplay::rateLeft() {
+    // A text that was not applied goes back to the old one; edits made on the way there (1 and 10
+    // on the way to 100) still get their Update.
+    const auto rate = parseNumber(str(txtRate_->text()));
+    if (!rate || *rate <= 0 || *rate >= 100) txtRate_->setText(oldRateText_);
+    if (updatePending()) cmdUpdate_Click();
+    ChangeTabStop(false);
+}
+
+void MonthDisplay::paymentChanged() { filterAmount(txtMonthPay_); }
+
+void MonthDisplay::paymentKeyReleased(int key) {
+    if (!isEditKey(key) || !editable(txtMonthPay_) || txtMonthPay_->text() == QLatin1String("-")) return;
+    beginAmortizationEdit();
+    const auto amount = parseCurrency(str(txtMonthPay_->text()));
+    if (!amount || *amount == Currency{}) return;
+    const YearPaymentResult result =
+        setYearPayment(str(state_.WorkingFilePath), state_.ShownYear, state_.PaymentsPerYear, *amount);
+    if (result.status == EditStatus::Done) pendingIncrease_ = result.pendingIncrease;
+    amortizationEdited();
+}
+
+void MonthDisplay::paymentLeft() {
+    const auto amount = parseCurrency(str(txtMonthPay_->text()));
+    if (!amount || *amount == Currency{}) {
+        txtMonthPay_->setText(oldPaymentText_);
+    } else {
+        txtMonthPay_->setText(qs(formatMoneyText(str(txtMonthPay_->text()))));
+        if (pendingIncrease_ != 0) addPaymentIncrease(str(state_.WorkingFilePath), pendingIncrease_);
+        pendingIncrease_ = 0;
+    }
+    if (updatePending()) cmdUpdate_Click();
+    ChangeTabStop(false);
+}
+
+void MonthDisplay::fieldLeft(QLineEdit* field) {
+    if (field == txtRate_) return rateLeft();
+    if (field == txtMonthPay_) return paymentLeft();
+    Column column = MPN;
+    const int row = cellRow(field, &column);
+    if (row >= 0 && (column == PDate || column == MEP || column == MSP || column == BankPaidEscrow))
+        cellLeft(column, row);
+}
+
+void MonthDisplay::ChangeTabStop(bool lowerFields) {
+    lowerTabStops_ = lowerFields;
+    const auto grid = lowerFields ? Qt::ClickFocus : Qt::StrongFocus;
+    for (int r = 0; r < kRows; ++r) {
+        for (Column c : {PDate, MSP, BankPaidEscrow}) cell(c, r)->setFocusPolicy(grid);
+        cell(MEP, r)->setFocusPolicy(reverse_ ? Qt::ClickFocus : grid);
+    }
+    txtRate_->setFocusPolicy(lowerFields ? Qt::StrongFocus : Qt::ClickFocus);
+    txtMonthPay_->setFocusPolicy(lowerFields ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace vh::ui
