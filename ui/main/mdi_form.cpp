@@ -75,6 +75,8 @@ MDIForm1::MDIForm1(AppState& state, Platform& platform, QWidget* parent)
     connect(status_, &StatusPanels::datePanelClicked, this, &MDIForm1::datePanelClicked);
     connect(panel_, &LoanPanel::descriptionKeyReleased, this, &MDIForm1::descriptionChanged);
     connect(panel_, &LoanPanel::fileNameChanged, this, [this](const QString& path) {
+        // A loan put away without a file leaves the dialog without a proposed name too.
+        if (path.isEmpty()) dialogFileName_.clear();
         SaveRecentFileName(path);
         RecentOpenedFileName();
     });

@@ -345,6 +345,7 @@ void TableEditingTest::saveAppliesPendingEdits() {
     openYearOne(h);
     typeInto(h, "MEP(0)", "100");
     // Clicked without taking the focus, so the Update is Save's own.
+    h.platform.files.names.push_back(QString::fromStdString(h.folder.file("saved.vdh")));  // the never-saved loan's name
     button(h, "cmdSave")->click();
     QVERIFY(!h.table()->updatePending());
     QVERIFY(!h.table()->hasUnsavedChanges());
@@ -366,6 +367,7 @@ void TableEditingTest::closingANeverSavedLoanAsks() {
     QVERIFY(vh::fileExists(vh::workingFilePath(h.folder.path())));
     // The X asks the same; Yes saves and closes.
     h.platform.messages.answers.push_back(vh::ui::Answer::Yes);
+    h.platform.files.names.push_back(QString::fromStdString(h.folder.file("saved.vdh")));
     QTest::mouseClick(button(h, "cmdClose"), Qt::LeftButton);
     QCOMPARE(h.platform.messages.shown.size(), std::size_t{2});
     QVERIFY(!h.table());
