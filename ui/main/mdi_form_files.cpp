@@ -98,9 +98,11 @@ void MDIForm1::loadFile(const QString& path) {
 
     const std::string folder = state_.programFolder.toStdString();
     const QString working = QString::fromStdString(workingFilePath(folder));
+    // Read before the old working file goes, in case the chosen file is that very file.
+    const auto chosen = readWholeFile(path.toStdString(), kMaxLoanFileBytes);
     if (state_.WorkingFilePath == working) removeFile(working.toStdString());
     state_.WorkingFilePath = working;
-    copyLoanFile(path, working);  // a failed copy fails the check below
+    if (chosen) writeFileAtomically(working.toStdString(), *chosen);  // a failed copy fails the check below
     bool isLoanFile = false;
     QString description;
     {
