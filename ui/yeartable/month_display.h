@@ -131,6 +131,8 @@ private:
     void cellDoubleClicked(Column column, int row);
     void refreshEscrowFrom(int row);
     void refreshYearTotals();
+    std::optional<ScheduleRow> storedRow(long payNo) const;
+    long yearFirstPayment() const;
     void rateChanged();
     void rateKeyReleased(int key);
     void rateLeft();

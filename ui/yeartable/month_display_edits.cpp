@@ -132,12 +132,23 @@ void MonthDisplay::cellLeft(Column column, int row) {
             cmdSave_->setEnabled(true);
         return;
     }
-    if (!isNumeric(str(e->text()))) {
-        // What the cell shows from here on is what the row holds: a lone "$" or "-" became 0.
-        e->setText("0");
+    // What the cell shows from here on is what the row holds: a lone "$" or "-" became 0, a text
+    // that arrived without an edit key (pasted) is written as one, and an amount the row could
+    // not take gives way to the one it holds.
+    if (!isNumeric(str(e->text()))) e->setText("0");
+    auto held = [column](const ScheduleRow& r) {
+        return column == MEP ? r.ExtraPayment : column == MSP ? r.EscrowPayment : r.BankPaidEscrow;
+    };
+    const auto shown = typedAmount(e->text());
+    auto stored = storedRow(payNoOf(row));
+    if (shown && stored && roundedToCents(*shown) != roundedToCents(held(*stored))) {
         cellKeyReleased(column, row, Qt::Key_0);
+        stored = storedRow(payNoOf(row));
     }
-    e->setText(qs(formatMoneyText(str(e->text()))));
+    if (stored && (!shown || roundedToCents(*shown) != roundedToCents(held(*stored))))
+        e->setText(qs(formatMoney(held(*stored))));
+    else
+        e->setText(qs(formatMoneyText(str(e->text()))));
     e->setCursorPosition(0);
     if (column == MEP && updatePending()) cmdUpdate_Click();
 }
@@ -174,6 +185,17 @@ void MonthDisplay::refreshEscrowFrom(int row) {
 
 void MonthDisplay::refreshYearTotals() { DisplayYearlyTotal(); }
 
+std::optional<ScheduleRow> MonthDisplay::storedRow(long payNo) const {
+    RecordFile file;
+    if (payNo < 1 || !file.open(str(state_.WorkingFilePath), true)) return std::nullopt;
+    if (const auto r = file.read(rowRecord(payNo))) return ScheduleRow::decode(*r);
+    return std::nullopt;
+}
+
+long MonthDisplay::yearFirstPayment() const {
+    return static_cast<long>(state_.PaymentsPerYear) * (state_.ShownYear - 1) + 1;
+}
+
 void MonthDisplay::rateChanged() {
     // Over 100 cannot be typed: the keystroke that got there is taken back.
     for (qsizetype guard = txtRate_->text().size(); guard > 0; --guard) {
@@ -200,7 +222,12 @@ void MonthDisplay::rateLeft() {
     // A text that was not applied goes back to the old one; edits made on the way there (1 and 10
     // on the way to 100) still get their Update.
     const auto rate = parseNumber(str(txtRate_->text()));
-    if (!rate || *rate <= 0 || *rate >= 100) txtRate_->setText(oldRateText_);
+    if (!rate || *rate <= 0 || *rate >= 100) {
+        txtRate_->setText(oldRateText_);
+    } else if (const auto stored = storedRow(12L * (state_.ShownYear - 1) + 1);
+               stored && static_cast<float>(*rate) != stored->Rate) {
+        rateKeyReleased(Qt::Key_0);  // a pasted rate
+    }
     if (updatePending()) cmdUpdate_Click();
     ChangeTabStop(false);
 }
@@ -223,6 +250,8 @@ void MonthDisplay::paymentLeft() {
     if (!amount || *amount == Currency{}) {
         txtMonthPay_->setText(oldPaymentText_);
     } else {
+        if (const auto stored = storedRow(yearFirstPayment()); stored && stored->Payment != *amount)
+            paymentKeyReleased(Qt::Key_0);  // a pasted payment
         txtMonthPay_->setText(qs(formatMoneyText(str(txtMonthPay_->text()))));
         if (pendingIncrease_ != 0) addPaymentIncrease(str(state_.WorkingFilePath), pendingIncrease_);
         pendingIncrease_ = 0;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -429,10 +430,16 @@ bool MonthDisplay::eventFilter(QObject* watched, QEvent* event) {
                         ? static_cast<QKeyEvent*>(event)->key()
                         : 0;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    // The focus coming back with the window is no new entry into the field: the text held before
+    // the edit stays.
+    const bool entered = event->type() == QEvent::FocusIn &&
+                         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+                         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
     if (lowerField) {
         switch (event->type()) {
             case QEvent::FocusIn:
-                (watched == txtRate_ ? oldRateText_ : oldPaymentText_) = static_cast<QLineEdit*>(watched)->text();
+                if (entered)
+                    (watched == txtRate_ ? oldRateText_ : oldPaymentText_) = static_cast<QLineEdit*>(watched)->text();
                 ChangeTabStop(true);
                 break;
             case QEvent::KeyPress:
@@ -456,7 +463,7 @@ bool MonthDisplay::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusIn:
             if (column == PDate || column == MEP || column == MSP || column == BankPaidEscrow) highlightRow(row);
-            if (column == PDate) oldDateText_ = cell(PDate, row)->text();
+            if (column == PDate && entered) oldDateText_ = cell(PDate, row)->text();
             break;
         case QEvent::FocusOut:
             restoreRowColours(row);

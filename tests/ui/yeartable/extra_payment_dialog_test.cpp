@@ -58,6 +58,7 @@ private slots:
     void monthOutsideTheScheduleKeepsTheDialogOpen();
     void amountThatIsNoNumberReturnsToTheAmount();
     void cancelWritesNothing();
+    void closingTheLoanClosesTheDialog();
     void payoffByALargeExtraPaymentShortensTheTable();
 };
 
@@ -227,6 +228,21 @@ void ExtraPaymentDialogTest::cancelWritesNothing() {
     settle();
     QVERIFY(!dialog(h));
     QVERIFY(paymentsWithExtra(h).empty());
+}
+
+void ExtraPaymentDialogTest::closingTheLoanClosesTheDialog() {
+    UiHarness h;
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    h.table()->showExtraPaymentDialog();
+    // A second opening brings the same dialog forward.
+    h.table()->showExtraPaymentDialog();
+    QCOMPARE(h.window->findChildren<vh::ui::frmExtraPayment*>().size(), 1);
+    h.platform.messages.answers.push_back(vh::ui::Answer::No);
+    QTest::mouseClick(h.find<QPushButton>("cmdCloseFile"), Qt::LeftButton);
+    settle();
+    settle();
+    QVERIFY(!h.table());
+    QVERIFY(!dialog(h));
 }
 
 void ExtraPaymentDialogTest::payoffByALargeExtraPaymentShortensTheTable() {

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -54,6 +55,8 @@ private slots:
     void yearPaymentShortensTheLoan();
     void copyDownFromTheFourthPaymentStopsAtTheYearEnd();
     void loneSignLeftInACellCountsAsZero();
+    void hugeExtraPaymentPaysTheLoanOffAtOnce();
+    void pastedAmountsAreWrittenOnLeaving();
     void escrowChangeShiftsEveryLaterBalance();
     void dateEditChangesOnlyItsRow();
     void undoAfterUpdateRevertsAmortizationAndEscrowEdits();
@@ -62,6 +65,8 @@ private slots:
     void upAndDownInTheLowerFieldsMoveToTheNextField();
     void saveAppliesPendingEdits();
     void closingANeverSavedLoanAsks();
+    void reverseMortgageEditsEscrowOnly();
+    void closingANamedLoanAsksOnlyAfterChanges();
     void calendarYearCellsCannotBeEdited();
 };
 
@@ -156,6 +161,8 @@ void TableEditingTest::rateOfZeroOrOverAHundredIsNotApplied() {
     // 105 cannot be typed: the last keystroke is taken back.
     typeInto(h, "txtRate", "105");
     QCOMPARE(rate->text(), QString("10"));
+    // The year's payment at 10% over the 360 months left.
+    QCOMPARE(h.text("txtMonthPay"), QString("$877.57"));
     rate->selectAll();
     QTest::keyClicks(rate, "100");
     QCOMPARE(rate->text(), QString("100"));
@@ -225,6 +232,55 @@ void TableEditingTest::loneSignLeftInACellCountsAsZero() {
     QCOMPARE(extra(h, 1), QString("$0.00"));
     QCOMPARE(h.cell("MRP", 0), QString("$99,900.45"));
     QVERIFY(!h.table()->updatePending());
+
+    // An amount beyond the money range is not stored, and the cell says so by showing the old one.
+    typeInto(h, "MSP(1)", "12");
+    h.field("MSP(1)")->selectAll();
+    h.field("MSP(1)")->insert("99999999999999999999");
+    tab(h);
+    QCOMPARE(h.cell("MSP", 1), QString("$12.00"));
+    QCOMPARE(workingLoan(h).rows.at(1).EscrowPayment, vh::Currency::fromWhole(12));
+}
+
+void TableEditingTest::hugeExtraPaymentPaysTheLoanOffAtOnce() {
+    UiHarness h;
+    openYearOne(h);
+    QSignalSpy failures(h.table(), &vh::ui::MonthDisplay::updateFailed);
+    typeInto(h, "MEP(0)", "99999999999999");
+    tab(h);
+    QCOMPARE(failures.count(), 0);
+    QVERIFY(!h.table()->updatePending());
+    const auto loan = workingLoan(h);
+    QCOMPARE(loan.summary.PaymentCount, 1);
+    QCOMPARE(h.cell("MEP", 0), QString("$99,900.45"));
+    QCOMPARE(h.cell("MPN", 1), QString());
+    QVERIFY(!h.yearButton(1)->isEnabled());
+}
+
+void TableEditingTest::pastedAmountsAreWrittenOnLeaving() {
+    UiHarness h;
+    openYearOne(h);
+    QLineEdit* cell = h.field("MEP(0)");
+    cell->setFocus(Qt::TabFocusReason);
+    cell->selectAll();
+    cell->insert("250");  // as a paste does: no edit key
+    tab(h);
+    QCOMPARE(extra(h, 1), QString("$250.00"));
+    QCOMPARE(h.cell("MRP", 0), QString("$99,650.45"));
+    QVERIFY(!h.table()->updatePending());
+    QVERIFY(button(h, "cmdUndo")->isEnabled());
+    // Passing through a cell is no edit: Undo stays available.
+    h.field("MEP(1)")->setFocus(Qt::TabFocusReason);
+    tab(h);
+    QVERIFY(button(h, "cmdUndo")->isEnabled());
+    QVERIFY(!h.table()->updatePending());
+    QSignalSpy updates(h.table(), &vh::ui::MonthDisplay::updated);
+    typeInto(h, "txtMonthPay", "");
+    h.field("txtMonthPay")->insert("$700.00");
+    tab(h);
+    QCOMPARE(updates.count(), 1);
+    QCOMPARE(workingLoan(h).rows.at(11).ManualPayment, 1);
+    QCOMPARE(workingLoan(h).summary.PaymentIncrease, 1205.4f);
 }
 
 void TableEditingTest::escrowChangeShiftsEveryLaterBalance() {
@@ -269,6 +325,12 @@ void TableEditingTest::dateEditChangesOnlyItsRow() {
     QCOMPARE(h.cell("PDate", 1), QString("03/15/2004"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     QCOMPARE(h.cell("MPN", 0), QString("13"));
+    // A date typed before the window lost and regained the focus is still stored on leaving.
+    typeInto(h, "PDate(2)", "4/1/2005");
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(h.field("PDate(2)"), &back);
+    tab(h);
+    QCOMPARE(QString::fromStdString(vh::formatDate(workingLoan(h).rows.at(14).PayDate)), QString("04/01/2005"));
 }
 
 void TableEditingTest::undoAfterUpdateRevertsAmortizationAndEscrowEdits() {
@@ -338,6 +400,12 @@ void TableEditingTest::upAndDownInTheLowerFieldsMoveToTheNextField() {
     // Page Down still pages from there.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     QCOMPARE(h.cell("MPN", 0), QString("13"));
+    // A date typed before the window lost and regained the focus is still stored on leaving.
+    typeInto(h, "PDate(2)", "4/1/2005");
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(h.field("PDate(2)"), &back);
+    tab(h);
+    QCOMPARE(QString::fromStdString(vh::formatDate(workingLoan(h).rows.at(14).PayDate)), QString("04/01/2005"));
 }
 
 void TableEditingTest::saveAppliesPendingEdits() {
@@ -372,6 +440,44 @@ void TableEditingTest::closingANeverSavedLoanAsks() {
     QCOMPARE(h.platform.messages.shown.size(), std::size_t{2});
     QVERIFY(!h.table());
     QVERIFY(!vh::fileExists(vh::workingFilePath(h.folder.path())));
+}
+
+void TableEditingTest::reverseMortgageEditsEscrowOnly() {
+    UiHarness h;
+    h.newLoan("200000", "6", "10", "03/01/2004", "Reverse Mortgage");
+    QTest::mouseClick(h.yearButton(0), Qt::LeftButton);
+    const QString before = h.cell("MEP", 0);
+    typeInto(h, "MEP(0)", "5");
+    QCOMPARE(h.cell("MEP", 0), before);
+    QVERIFY(!h.field("txtMonthPay")->isEnabled());
+    typeInto(h, "MSP(0)", "30");
+    tab(h);
+    QCOMPARE(h.cell("MSP", 0), QString("$30.00"));
+    QCOMPARE(h.cell("MRescrow", 11), QString("$30.00"));
+    QVERIFY(!h.table()->updatePending());
+}
+
+void TableEditingTest::closingANamedLoanAsksOnlyAfterChanges() {
+    const QString name = "/loans/home.vdh";
+    {
+        UiHarness h;
+        openYearOne(h);
+        h.find<QLabel>("lblLoanFileName")->setText(name);
+        button(h, "cmdSave")->click();
+        QTest::mouseClick(button(h, "cmdCloseFile"), Qt::LeftButton);
+        QVERIFY(h.platform.messages.shown.empty());
+        QVERIFY(!h.table());
+    }
+    UiHarness h;
+    openYearOne(h);
+    h.find<QLabel>("lblLoanFileName")->setText(name);
+    button(h, "cmdSave")->click();
+    typeInto(h, "MSP(0)", "5");
+    h.platform.messages.answers.push_back(vh::ui::Answer::No);
+    QTest::mouseClick(button(h, "cmdCloseFile"), Qt::LeftButton);
+    QCOMPARE(h.platform.messages.shown.size(), std::size_t{1});
+    QCOMPARE(h.platform.messages.shown[0].text, "Save Changes to '" + name + "'?");
+    QVERIFY(!h.table());
 }
 
 void TableEditingTest::calendarYearCellsCannotBeEdited() {
