@@ -458,10 +458,11 @@ void TableEditingTest::reverseMortgageEditsEscrowOnly() {
 }
 
 void TableEditingTest::closingANamedLoanAsksOnlyAfterChanges() {
-    const QString name = "/loans/home.vdh";
     {
         UiHarness h;
         openYearOne(h);
+        // A folder that exists, now that Save writes the file.
+        const QString name = QString::fromStdString(h.folder.file("home.vdh"));
         h.find<QLabel>("lblLoanFileName")->setText(name);
         button(h, "cmdSave")->click();
         QTest::mouseClick(button(h, "cmdCloseFile"), Qt::LeftButton);
@@ -470,6 +471,7 @@ void TableEditingTest::closingANamedLoanAsksOnlyAfterChanges() {
     }
     UiHarness h;
     openYearOne(h);
+    const QString name = QString::fromStdString(h.folder.file("home.vdh"));
     h.find<QLabel>("lblLoanFileName")->setText(name);
     button(h, "cmdSave")->click();
     typeInto(h, "MSP(0)", "5");
