@@ -13,9 +13,14 @@ bool saveLoanFile(const std::string& workingFile, const std::string& target) {
         // A rename would replace a read-only file all the same; the user made it read-only.
         if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0) return false;
     }
-    const auto bytes = readWholeFile(workingFile);
+    const auto bytes = readWholeFile(workingFile, kMaxLoanFileBytes);
     if (!bytes) return false;
     return writeFileAtomically(target, *bytes);
+}
+
+bool copyLoanFile(const std::string& from, const std::string& to) {
+    const auto bytes = readWholeFile(from, kMaxLoanFileBytes);
+    return bytes && writeFileAtomically(to, *bytes);
 }
 
 }  // namespace vh

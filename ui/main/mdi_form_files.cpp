@@ -8,6 +8,7 @@
 #include "common/file_ops.h"
 #include "common/record_file.h"
 #include "files/config_file.h"
+#include "files/loan_file_save.h"
 #include "files/loan_records.h"
 #include "files/old_format_conversion.h"
 #include "files/working_files.h"
@@ -20,18 +21,6 @@
 #include "ui/yeartable/month_display.h"
 
 namespace vh::ui {
-
-namespace {
-
-// A loan file holds at most 32,767 payments; anything far larger is no loan file.
-constexpr std::uint64_t kMaxLoanFileBytes = 64ULL << 20;
-
-bool copyLoanFile(const QString& from, const QString& to) {
-    const auto bytes = readWholeFile(from.toStdString(), kMaxLoanFileBytes);
-    return bytes && writeFileAtomically(to.toStdString(), *bytes);
-}
-
-}  // namespace
 
 Answer MDIForm1::askToSave() {
     const QString name = panel_->fileName();
@@ -121,7 +110,7 @@ void MDIForm1::loadFile(const QString& path) {
         return;
     }
     state_.UndoCopyPath = QString::fromStdString(undoCopyPath(folder));
-    copyLoanFile(working, state_.UndoCopyPath);
+    copyLoanFile(working.toStdString(), state_.UndoCopyPath.toStdString());
     panel_->setDescription(description);
     panel_->setFileName(path);
     dialogFileName_ = path;

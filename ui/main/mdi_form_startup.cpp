@@ -8,6 +8,7 @@
 #include "common/file_ops.h"
 #include "common/record_file.h"
 #include "files/config_file.h"
+#include "files/loan_file_save.h"
 #include "files/loan_records.h"
 #include "files/old_format_conversion.h"
 #include "files/startup_rules.h"
@@ -49,7 +50,7 @@ void MDIForm1::ReloadMDIForm1(const QString& commandLinePath) {
     const std::string working = state_.WorkingFilePath.toStdString();
     if (fileName.isEmpty()) {
         state_.WorkingFilePath.clear();
-    } else if (!copyFileAtomically(fileName.toStdString(), working) || fileSize(working).value_or(0) < kRecordSize) {
+    } else if (!copyLoanFile(fileName.toStdString(), working) || fileSize(working).value_or(0) < kRecordSize) {
         platform_.messages.message(fileName + "\n" + kInvalidLoanFileMessage, kProductName);
     } else {
         RecordFile file;
