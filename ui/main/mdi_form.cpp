@@ -1,7 +1,9 @@
 #include "ui/main/mdi_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -88,9 +90,21 @@ MDIForm1::MDIForm1(AppState& state, Platform& platform, QWidget* parent)
     setTabOrder(cmdNewLoanCalculation_, panel_);
 
     setFixedSize(kWidth, kHeight);
+    QApplication::instance()->installEventFilter(this);
 }
 
 MDIForm1::~MDIForm1() = default;
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+A is Save As in every field of the window, as the menu says, not the fields' select-all.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier && widget && isAncestorOf(widget))
+            return true;  // not accepted: the shortcut goes to MSaveAS
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 YearButtons* MDIForm1::yearButtons() const { return panel_->yearButtons(); }
 

@@ -25,6 +25,7 @@ class MenusToolbarTest : public QObject {
 private slots:
     void everyCommandHasAnImageAtTheToolbarSize();
     void printLeavesATypedEditPending();
+    void ctrlAInAFieldIsSaveAs();
     void chartCommandsApplyATypedEditFirst_data();
     void chartCommandsApplyATypedEditFirst();
 };
@@ -55,6 +56,16 @@ void MenusToolbarTest::printLeavesATypedEditPending() {
     // Ctrl+P with a loan loaded leaves the edit pending: printing reads the file as it is.
     QTest::keyClick(h.window.get(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(h.table()->updatePending());
+}
+
+void MenusToolbarTest::ctrlAInAFieldIsSaveAs() {
+    UiHarness h;
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    h.field("txtLoanDescription")->setFocus();
+    QTest::keyClick(h.field("txtLoanDescription"), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(h.platform.files.kindsAsked, QStringList{"save"});
+    QTest::keyClick(h.field("PDate(0)"), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(h.platform.files.kindsAsked.size(), 2);
 }
 
 void MenusToolbarTest::chartCommandsApplyATypedEditFirst_data() {
