@@ -1,9 +1,12 @@
 // Save and Save As: the working file copied to the loan file through a temporary file and a
 // rename; a save that fails says so and leaves the loan unsaved.
 
+#include <QFileInfo>
+
 #include "common/file_ops.h"
 #include "files/loan_file_save.h"
 #include "files/loan_records.h"
+#include "files/working_files.h"
 #include "ui/main/app_state.h"
 #include "ui/main/loan_file_dialog.h"
 #include "ui/main/loan_panel.h"
@@ -33,7 +36,11 @@ MDIForm1::SaveOutcome MDIForm1::saveLoan(bool saveAs) {
     const bool reverse = !saveAs && panel_->loanTypeText() == "Reverse Mortgage";
     const bool unsaved = table && table->hasUnsavedChanges() && !reverse;
     if (unsaved && table->updatePending()) table->cmdUpdate_Click();
-    if (!saveLoanFile(state_.WorkingFilePath.toStdString(), target.toStdString())) {
+    // The program's own files go at exit: a loan saved onto one of them would go with them.
+    const QString folder = QFileInfo(state_.programFolder).canonicalFilePath();
+    const bool ownFile = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath() == folder &&
+                         (QFileInfo(target).fileName() == kWorkingFileName || QFileInfo(target).fileName() == kUndoCopyName);
+    if (ownFile || !saveLoanFile(state_.WorkingFilePath.toStdString(), target.toStdString())) {
         platform_.messages.warning("The loan could not be saved to '" + target + "'.\nThat file keeps what it held before.",
                                    kProductName);
         return SaveOutcome::Failed;

@@ -168,6 +168,12 @@ void FileCommandsTest::saveAsProposesTheCurrentName() {
     // Cancel in the dialog changes nothing.
     run(h, "MSaveAS");
     QCOMPARE(h.text("lblLoanFileName"), second);
+    // The program's own working file is no place for a loan: exit would delete it.
+    h.platform.files.names = {working(h)};
+    run(h, "MSaveAS");
+    QCOMPARE(h.text("lblLoanFileName"), second);
+    QCOMPARE(h.platform.messages.shown.back().kind, QString("warning"));
+    QVERIFY(h.platform.messages.shown.back().text.contains(working(h)));
 }
 
 void FileCommandsTest::aFailedSaveIsReportedAndTheOldFileStaysWhole() {
