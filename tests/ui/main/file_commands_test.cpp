@@ -65,6 +65,7 @@ private slots:
     void noAtARecentOpenEmptiesTheFileNameFirst();
     void oldTextFileIsConvertedOnOpenAndOpensDirectlyNextTime();
     void invalidFileIsRejectedAndNewUnlocksThePanel();
+    void anEditLeftInACellStaysWithItsLoan();
 };
 
 void FileCommandsTest::newWithoutALoanClearsThePanelOnly() {
@@ -364,6 +365,26 @@ void FileCommandsTest::invalidFileIsRejectedAndNewUnlocksThePanel() {
     run(h, "MNew");
     QVERIFY(!h.field("p")->isReadOnly());
     QVERIFY(h.find<QPushButton>("cmdNewLoanCalculation")->isEnabled());
+}
+
+void FileCommandsTest::anEditLeftInACellStaysWithItsLoan() {
+    UiHarness h;
+    const QString a = qpath(h.folder, "a.vdh");
+    const QString b = qpath(h.folder, "b.vdh");
+    QVERIFY(vh::test::writeLoanFile(a.toStdString(), "100000"));
+    QVERIFY(vh::test::writeLoanFile(b.toStdString(), "200000"));
+    const auto aBytes = bytesOf(a);
+    const auto bBytes = bytesOf(b);
+    openThroughDialog(h, a);
+    h.type("MEP(2)", "700");
+    QVERIFY(h.table()->updatePending());
+    QCOMPARE(QApplication::focusWidget(), h.field("MEP(2)"));
+    h.platform.messages.answers = {Answer::No};
+    openThroughDialog(h, b);
+    QCOMPARE(h.text("p"), QString("$200,000.00"));
+    QCOMPARE(bytesOf(working(h)), bBytes);
+    QCOMPARE(bytesOf(a), aBytes);
+    QVERIFY(!h.table()->updatePending());
 }
 
 VH_QT_TEST(FileCommandsTest)
