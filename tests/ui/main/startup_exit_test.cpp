@@ -73,6 +73,7 @@ private slots:
     void aLastFileThatIsGoneOrNoLoanFile();
     void exitOnANeverSavedLoanAsksAndNoStoresAnEmptyLastFile();
     void exitCancelKeepsTheProgramAndTheCloseRequestAsksToo();
+    void yesThenCancelInTheSaveDialogStillExits();
     void exitAfterSavingRemembersTheFileForTheNextStart();
     void aSecondStartIsRefusedWithoutTouchingAnyFile();
     void commandLineProgramReadsOurFilesAndWeReadItsFiles();
@@ -235,6 +236,23 @@ void StartupExitTest::exitCancelKeepsTheProgramAndTheCloseRequestAsksToo() {
     QCOMPARE(vh::readConfiguration(cfg(folder)).lastFile, loan);
     const vh::RecordImage saved(vh::readWholeFile(loan).value());
     QCOMPARE(vh::trimSpaces(vh::getText(*saved.read(vh::kDescriptionRecord), 0, 100)), std::string("x"));
+}
+
+void StartupExitTest::yesThenCancelInTheSaveDialogStillExits() {
+    TempFolder folder;
+    Started s(folder);
+    s.window()->findChild<QLineEdit*>("p")->setText("100000");
+    s.window()->findChild<QLineEdit*>("r")->setText("6");
+    s.window()->findChild<QLineEdit*>("ym")->setText("30");
+    s.window()->findChild<QLineEdit*>("d")->setText("01/15/2004");
+    s.window()->NewLoanCalculation();
+    QVERIFY(s.window()->loanLoaded());
+    s.platform.messages.answers = {Answer::Yes};
+    s.window()->action("MExit")->trigger();
+    QCOMPARE(s.platform.files.kindsAsked, QStringList{"save"});
+    QVERIFY(!s.window()->isVisible());
+    QVERIFY(!vh::fileExists(folder.file("Vardenholt_Working_File.tmp")));
+    QCOMPARE(vh::readConfiguration(cfg(folder)).lastFile, std::string());
 }
 
 void StartupExitTest::exitAfterSavingRemembersTheFileForTheNextStart() {
