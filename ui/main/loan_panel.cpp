@@ -192,7 +192,45 @@ QString LoanPanel::loanTypeText() const { return loanType_->currentText(); }
 
 int LoanPanel::paymentsPerYear() const { return loanType_->currentText() == "Biweekly" ? 26 : 12; }
 
-void LoanPanel::clearFileName() { lblLoanFileName_->clear(); }
+void LoanPanel::setFileName(const QString& path) {
+    lblLoanFileName_->setText(path);
+    emit fileNameChanged(path);
+}
+
+void LoanPanel::clearFileName() { setFileName(QString()); }
+
+void LoanPanel::setDescription(const QString& text) { txtLoanDescription_->setText(text); }
+
+void LoanPanel::reset() {
+    loanType_->setCurrentText("Fixed Rate");
+    applyLoanTypeCaptions();
+    setLocked(false);
+    optionYear_->setChecked(true);
+    clearFileName();
+    for (QLineEdit* f : {txtLoanDescription_, p_, r_, ym_}) f->clear();
+    d_->setText("mm/dd/yyyy");
+}
+
+void LoanPanel::showConverted(const ConvertedLoan& loan) {
+    txtLoanDescription_->setText(qs(loan.description));
+    p_->setText(qs(loan.amountText));
+    r_->setText(qs(loan.rateText));
+    ym_->setText(qs(loan.termText));
+    d_->setText(qs(loan.startText));
+    loanType_->setCurrentText(qs(loan.loanTypeText));
+    applyLoanTypeCaptions();
+    if (loan.unit == TermUnit::Years) {
+        optionYear_->setChecked(true);
+    } else {
+        optionMonth_->setChecked(true);
+        optionMonth_->setText(loan.unit == TermUnit::Biweeks ? "Biweeks" : "Months");
+    }
+}
+
+TermUnit LoanPanel::termUnit() const {
+    if (optionYear_->isChecked()) return TermUnit::Years;
+    return optionMonth_->text() == "Biweeks" ? TermUnit::Biweeks : TermUnit::Months;
+}
 
 QString LoanPanel::fileName() const { return lblLoanFileName_->text(); }
 

@@ -6,6 +6,7 @@
 
 #include "engine/generation.h"
 #include "files/loan_records.h"
+#include "files/old_format_conversion.h"
 
 class QComboBox;
 class QFrame;
@@ -38,8 +39,16 @@ public:
     void applyLoanTypeCaptions();
     QString loanTypeText() const;
     int paymentsPerYear() const;
+    // lblLoanFileName; every change is announced by fileNameChanged.
+    void setFileName(const QString& path);
     void clearFileName();
     QString fileName() const;
+    void setDescription(const QString& text);
+    // New: every field emptied, "mm/dd/yyyy", "Fixed Rate", "Years", the file name empty.
+    void reset();
+    // The terms of a converted old loan file as its texts give them.
+    void showConverted(const ConvertedLoan& loan);
+    TermUnit termUnit() const;
 
     YearButtons* yearButtons() const { return years_; }
     EntryConventions* conventions() const { return conventions_; }
@@ -47,6 +56,7 @@ public:
 signals:
     // A key was released in the description field (the description rule writes the record).
     void descriptionKeyReleased(const QString& text);
+    void fileNameChanged(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

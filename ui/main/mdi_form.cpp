@@ -1,7 +1,9 @@
 #include "ui/main/mdi_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -74,6 +76,12 @@ MDIForm1::MDIForm1(AppState& state, Platform& platform, QWidget* parent)
     connect(cmdNewLoanCalculation_, &QPushButton::clicked, this, &MDIForm1::NewLoanCalculation);
     connect(status_, &StatusPanels::datePanelClicked, this, &MDIForm1::datePanelClicked);
     connect(panel_, &LoanPanel::descriptionKeyReleased, this, &MDIForm1::descriptionChanged);
+    connect(panel_, &LoanPanel::fileNameChanged, this, [this](const QString& path) {
+        // A loan put away without a file leaves the dialog without a proposed name too.
+        if (path.isEmpty()) dialogFileName_.clear();
+        SaveRecentFileName(path);
+        RecentOpenedFileName();
+    });
     YearButtons* years = panel_->yearButtons();
     connect(years, &YearButtons::yearClicked, this, &MDIForm1::YearButton_Click);
     connect(years, &YearButtons::backClicked, this, &MDIForm1::ImgBack_Click);
@@ -82,9 +90,21 @@ MDIForm1::MDIForm1(AppState& state, Platform& platform, QWidget* parent)
     setTabOrder(cmdNewLoanCalculation_, panel_);
 
     setFixedSize(kWidth, kHeight);
+    QApplication::instance()->installEventFilter(this);
 }
 
 MDIForm1::~MDIForm1() = default;
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+A is Save As in every field of the window, as the menu says, not the fields' select-all.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier && widget && isAncestorOf(widget))
+            return true;  // not accepted: the shortcut goes to MSaveAS
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 YearButtons* MDIForm1::yearButtons() const { return panel_->yearButtons(); }
 
@@ -103,12 +123,6 @@ void MDIForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) && size() != QSize(kWidth, kHeight))
         resize(kWidth, kHeight);
-}
-
-void MDIForm1::closeEvent(QCloseEvent* event) {
-    // The working files live only while the program runs; the save prompt joins Exit with Save.
-    removeWorkingFiles();
-    QMainWindow::closeEvent(event);
 }
 
 void MDIForm1::showLoadedTerms(const LoanHeader& header) { panel_->showTerms(header); }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "ui/platform/platform.h"
 #include "ui/yeartable/year_table_host.h"
 
 class QAction;
@@ -42,6 +43,21 @@ public:
     void ShowLoanTerms();
     void CloseLoan() override;
 
+    // File commands.
+    void NewLoan();
+    void Open1();
+    void OpenRecent(const QString& path);
+    void Saveas();
+
+    // Start-up and exit. ReloadMDIForm1 takes the loan file the command line names (or empty).
+    void ReloadMDIForm1(const QString& commandLinePath);
+    // True when the user cancelled.
+    bool CloseVardenholt();
+    // The recent-file list in the configuration file, and the menu items that show it.
+    void SaveRecentFileName(const QString& fileName);
+    void RecentOpenedFileName();
+    QString configurationFile() const;
+
     // A loan is loaded while the first year button is enabled.
     bool loanLoaded() const;
     LoanPanel* panel() const { return panel_; }
@@ -57,12 +73,29 @@ public:
     bool Save1() override;
     void enableYearButtons(int count) override;
 
+signals:
+    // Exit or the window's close request went through: the program ends.
+    void programEnded();
+
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class SaveOutcome { Saved, NothingLoaded, Cancelled, Failed };
+    SaveOutcome saveLoan(bool saveAs);
+    // The save prompt: "Save Changes?" or "Save Changes to '<file>'?".
+    Answer askToSave();
+    void loadFile(const QString& path);
+    void convertOldFile(const QString& path);
+    void unloadTable();
+    void exitCommand();
+    void printCommand();
+    void chartCommand();
+    void applyUpdateIfPending();
+
     void buildMenus();
     void buildToolbar(QToolBar* toolbar);
     QAction* addAction(QWidget* to, const char* name, const QString& caption, const QKeySequence& shortcut = {});
@@ -86,6 +119,9 @@ private:
     QPointer<MonthDisplay> table_;
     QPointer<QMdiSubWindow> tableWindow_;
     QHash<QString, QAction*> actions_;
+    // The loan file dialog's file name: the last name chosen.
+    QString dialogFileName_;
+    bool exitConfirmed_ = false;
 };
 
 }  // namespace vh::ui

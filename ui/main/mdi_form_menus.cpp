@@ -9,6 +9,7 @@
 
 #include "files/loan_records.h"
 #include "ui/main/app_state.h"
+#include "ui/main/layout_units.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/mdi_form.h"
 #include "ui/main/toolbar_icons.h"
@@ -41,21 +42,25 @@ void MDIForm1::buildMenus() {
 
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("MFile");
-    addAction(file, "MNew", "&New");
-    addAction(file, "MOpen", "&Open", QKeySequence("Ctrl+O"));
-    addAction(file, "MSave", "&Save", QKeySequence("Ctrl+S"));
-    addAction(file, "MSaveAS", "Save &As", QKeySequence("Ctrl+A"));
+    connect(addAction(file, "MNew", "&New"), &QAction::triggered, this, &MDIForm1::NewLoan);
+    connect(addAction(file, "MOpen", "&Open", QKeySequence("Ctrl+O")), &QAction::triggered, this, &MDIForm1::Open1);
+    connect(addAction(file, "MSave", "&Save", QKeySequence("Ctrl+S")), &QAction::triggered, this, &MDIForm1::Save1);
+    connect(addAction(file, "MSaveAS", "Save &As", QKeySequence("Ctrl+A")), &QAction::triggered, this,
+            &MDIForm1::Saveas);
     file->addSeparator()->setObjectName("s1");
     connect(addAction(file, "MPrintSetup", "Printer Setup"), &QAction::triggered, this, &MDIForm1::PrintSetup);
-    addAction(file, "MPrint", "&Print", QKeySequence("Ctrl+P"));
+    connect(addAction(file, "MPrint", "&Print", QKeySequence("Ctrl+P")), &QAction::triggered, this,
+            &MDIForm1::printCommand);
     file->addSeparator()->setObjectName("s3");
     for (int i = 1; i <= 8; ++i) {
         const QByteArray name = "MRecentFile" + QByteArray::number(i);
         QAction* recent = addAction(file, name.constData(), QString());
         recent->setVisible(false);  // hidden while empty
+        // The path rides in the item's data: its caption doubles the ampersands.
+        connect(recent, &QAction::triggered, this, [this, recent] { OpenRecent(recent->data().toString()); });
     }
     file->addSeparator()->setObjectName("s2");
-    connect(addAction(file, "MExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
+    connect(addAction(file, "MExit", "E&xit"), &QAction::triggered, this, &MDIForm1::exitCommand);
 
     QMenu* calc = bar->addMenu("&Calculate");
     calc->setObjectName("MCalculate");
@@ -67,8 +72,8 @@ void MDIForm1::buildMenus() {
     addAction(calc, "MBestLoan", "&Best Loan Selector or Refinancing", QKeySequence("Ctrl+B"));
     addAction(calc, "MBuyRent", "Buying vs. &Renting", QKeySequence("Ctrl+R"));
     calc->addSeparator()->setObjectName("s6");
-    addAction(calc, "Loanchart", "Loan C&hart");
-    addAction(calc, "SumChart1", "Summar&y Chart");
+    connect(addAction(calc, "Loanchart", "Loan C&hart"), &QAction::triggered, this, &MDIForm1::chartCommand);
+    connect(addAction(calc, "SumChart1", "Summar&y Chart"), &QAction::triggered, this, &MDIForm1::chartCommand);
 
     // A command on the menu bar itself.
     connect(addAction(bar, "MThisYear", "&This-Year"), &QAction::triggered, this, &MDIForm1::CurrentYear1);
@@ -82,6 +87,17 @@ void MDIForm1::buildMenus() {
             [this] { platform_.urls.open(kWebAddress); });
     addAction(help, "Readme", "&More Info (Readme.txt)");
     addAction(help, "MAbout", "About");
+
+    // Menu items show the image of the toolbar button of the same command.
+    const std::pair<const char*, const char*> icons[] = {
+        {"MNew", "New"},          {"MOpen", "Open"},           {"MSave", "Save"},
+        {"MSaveAS", "SaveAs"},    {"MPrintSetup", "SetUp"},    {"MPrint", "Print"},
+        {"MExit", "Exit"},        {"MNewLoan", "NewLoan"},     {"MLoanCal", "Calculator"},
+        {"CML", "MaxLoan"},       {"MBestLoan", "BestLoan"},   {"MBuyRent", "Rent"},
+        {"Loanchart", "Chart"},   {"SumChart1", "SumChart"},   {"MInstruction", "Help"},
+        {"MDisclaimer", "Disclaimer"}, {"MAbout", "About"},
+    };
+    for (const auto& [item, key] : icons) action(item)->setIcon(toolbarIcon(key));
 }
 
 void MDIForm1::buildToolbar(QToolBar* toolbar) {
@@ -121,7 +137,9 @@ void MDIForm1::buildToolbar(QToolBar* toolbar) {
         a->setObjectName(b.key);
         a->setToolTip(b.tip);
         toolbar->addAction(a);
-        toolbar->widgetForAction(a)->setObjectName(QString("Toolbar1.%1").arg(b.key));
+        QWidget* button = toolbar->widgetForAction(a);
+        button->setObjectName(QString("Toolbar1.%1").arg(b.key));
+        button->setFixedSize(twips(330), twips(345));
         actions_.insert(b.key, a);
         const QString key = b.key;
         connect(a, &QAction::triggered, this, [this, key] { runToolbarKey(key); });
@@ -129,7 +147,19 @@ void MDIForm1::buildToolbar(QToolBar* toolbar) {
 }
 
 void MDIForm1::runToolbarKey(const QString& key) {
-    if (key == "NewLoan")
+    if (key == "New")
+        NewLoan();
+    else if (key == "Open")
+        Open1();
+    else if (key == "Save")
+        Save1();
+    else if (key == "SaveAs")
+        Saveas();
+    else if (key == "Print")
+        printCommand();
+    else if (key == "Chart" || key == "SumChart")
+        chartCommand();
+    else if (key == "NewLoan")
         NewLoanCalculation();
     else if (key == "ThisYear")
         CurrentYear1();
@@ -145,5 +175,21 @@ void MDIForm1::showDisclaimer() {
 }
 
 void MDIForm1::PrintSetup() { platform_.printer.showSetup(); }
+
+void MDIForm1::applyUpdateIfPending() {
+    if (table_ && table_->updatePending()) table_->cmdUpdate_Click();
+}
+
+void MDIForm1::printCommand() {
+    if (!loanLoaded()) return;
+    // The print window opens here once it exists.
+}
+
+void MDIForm1::chartCommand() {
+    if (!loanLoaded()) return;
+    // The chart shows the schedule with every typed edit applied.
+    applyUpdateIfPending();
+    // The chart windows open here once they exist.
+}
 
 }  // namespace vh::ui

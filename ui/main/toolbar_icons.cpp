@@ -13,6 +13,21 @@ struct Glyph {
     QColor colour;
 };
 
+// The desktop theme's icon for each command (freedesktop names); the glyph stands in for it.
+struct ThemeName {
+    const char* key;
+    const char* name;
+};
+const ThemeName kThemeNames[] = {
+    {"New", "document-new"},          {"Open", "document-open"},
+    {"Save", "document-save"},        {"SaveAs", "document-save-as"},
+    {"Print", "document-print"},      {"SetUp", "document-page-setup"},
+    {"Calculator", "accessories-calculator"},
+    {"ThisYear", "x-office-calendar"}, {"About", "help-about"},
+    {"Disclaimer", "dialog-warning"}, {"Help", "help-contents"},
+    {"Exit", "application-exit"},
+};
+
 // Each command a coloured tile with a short mark; related commands share a colour.
 const Glyph kGlyphs[] = {
     {"New", "N", QColor(70, 110, 180)},        {"Open", "O", QColor(70, 110, 180)},
@@ -23,12 +38,12 @@ const Glyph kGlyphs[] = {
     {"Rent", "R", QColor(160, 90, 20)},        {"ThisYear", "12", QColor(0, 140, 160)},
     {"Chart", "/", QColor(130, 40, 130)},      {"SumChart", "%", QColor(130, 40, 130)},
     {"About", "i", QColor(0, 0, 128)},         {"Disclaimer", "!", QColor(170, 30, 30)},
-    {"Help", "?", QColor(0, 0, 128)},
+    {"Help", "?", QColor(0, 0, 128)},         {"Exit", "X", QColor(90, 90, 90)},
 };
 
 }  // namespace
 
-QIcon toolbarIcon(const QString& key) {
+QIcon glyphIcon(const QString& key) {
     QColor colour(100, 100, 100);
     QString text = key.left(1);
     for (const Glyph& g : kGlyphs)
@@ -50,6 +65,16 @@ QIcon toolbarIcon(const QString& key) {
     painter.setPen(Qt::white);
     painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
     return QIcon(pix);
+}
+
+}  // namespace vh::ui
+
+namespace vh::ui {
+
+QIcon toolbarIcon(const QString& key) {
+    for (const ThemeName& t : kThemeNames)
+        if (key == QLatin1String(t.key)) return QIcon::fromTheme(QString::fromLatin1(t.name), glyphIcon(key));
+    return glyphIcon(key);
 }
 
 }  // namespace vh::ui

@@ -1,5 +1,6 @@
 #pragma once
-// Small drawn images for the toolbar buttons, by the button's key.
+// The images of the toolbar buttons and menu items, by the toolbar key of their command: the
+// desktop theme's icon where it has one, else a small drawn glyph that ships with the program.
 
 #include <QIcon>
 #include <QString>
@@ -7,5 +8,7 @@
 namespace vh::ui {
 
 QIcon toolbarIcon(const QString& key);
+// The drawn glyph alone.
+QIcon glyphIcon(const QString& key);
 
 }  // namespace vh::ui

@@ -63,7 +63,8 @@ void MDIForm1::CurrentYear() {
 
 void MDIForm1::CurrentYear1() {
     if (!loanLoaded()) return;
-    // Charts close here, and a pending Update runs, once they exist.
+    // The chart windows close here once they exist.
+    applyUpdateIfPending();
     const DateValue today = todayFrom(platform_.clock);
     const int startYear = calendarYear(state_.CurrentStartDate);
     if (calendarYear(today) < startYear) return;

@@ -26,7 +26,10 @@ public:
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    // The chosen path, or an empty text when the user cancelled.
+    // The chosen path, or an empty text when the user cancelled. `filter` alternates descriptions
+    // and patterns separated by "|" ("Loan File (*.vdh)|*.vdh|All files (*.*)|*.*"), the first
+    // one selected. The open dialog accepts only an existing file; the save dialog asks before
+    // replacing one and adds `defaultExtension` to a name without one.
     virtual QString openFileName(const QString& title, const QString& filter, const QString& initialPath) = 0;
     virtual QString saveFileName(const QString& title, const QString& filter, const QString& defaultExtension,
                                  const QString& initialPath) = 0;

@@ -28,17 +28,49 @@ Answer QtMessages::askYesNoCancel(const QString& text, const QString& title) {
 
 void QtMessages::beep() { QApplication::beep(); }
 
+namespace {
+
+// "Loan File (*.vdh;*.VDH)|*.vdh;*.VDH|..." as Qt's name filters: "Loan File (*.vdh *.VDH)", ...
+QStringList nameFilters(const QString& filter) {
+    if (!filter.contains('|')) return filter.split(";;", Qt::SkipEmptyParts);
+    QStringList out;
+    const QStringList parts = filter.split('|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        const qsizetype open = description.lastIndexOf('(');
+        if (open > 0 && description.endsWith(')')) description = description.left(open).trimmed();
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        if (patterns == "*.*") patterns = "*";  // every file, also those without an extension
+        out << description + " (" + patterns + ")";
+    }
+    return out;
+}
+
+QString runDialog(QFileDialog& dialog, const QString& filter) {
+    const QStringList filters = nameFilters(filter);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
 QString QtFileDialogs::openFileName(const QString& title, const QString& filter, const QString& initialPath) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialPath, filter);
+    QFileDialog dialog(QApplication::activeWindow(), title, initialPath);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runDialog(dialog, filter);
 }
 
 QString QtFileDialogs::saveFileName(const QString& title, const QString& filter, const QString& defaultExtension,
                                     const QString& initialPath) {
-    QFileDialog dialog(QApplication::activeWindow(), title, initialPath, filter);
+    QFileDialog dialog(QApplication::activeWindow(), title, initialPath);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultExtension);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
+    return runDialog(dialog, filter);
 }
 
 QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>()) {}

@@ -10,17 +10,34 @@ Answer ScriptedMessages::askYesNoCancel(const QString& text, const QString& titl
     return a;
 }
 
-QString ScriptedFileDialogs::openFileName(const QString& title, const QString&, const QString&) {
-    titlesAsked << title;
+namespace {
+
+QString nextName(std::deque<QString>& names) {
     if (names.empty()) return {};
     QString n = names.front();
     names.pop_front();
     return n;
 }
 
-QString ScriptedFileDialogs::saveFileName(const QString& title, const QString& filter, const QString&,
+}  // namespace
+
+QString ScriptedFileDialogs::openFileName(const QString& title, const QString& filter, const QString& initialPath) {
+    titlesAsked << title;
+    kindsAsked << "open";
+    filtersAsked << filter;
+    extensionsAsked << QString();
+    initialPathsAsked << initialPath;
+    return nextName(names);
+}
+
+QString ScriptedFileDialogs::saveFileName(const QString& title, const QString& filter, const QString& defaultExtension,
                                           const QString& initialPath) {
-    return openFileName(title, filter, initialPath);
+    titlesAsked << title;
+    kindsAsked << "save";
+    filtersAsked << filter;
+    extensionsAsked << defaultExtension;
+    initialPathsAsked << initialPath;
+    return nextName(names);
 }
 
 }  // namespace vh::ui

@@ -37,6 +37,11 @@ public:
 
     std::deque<QString> names;
     QStringList titlesAsked;
+    // What each dialog was shown with, in order.
+    QStringList kindsAsked;  // "open" or "save"
+    QStringList filtersAsked;
+    QStringList extensionsAsked;  // empty for an open dialog
+    QStringList initialPathsAsked;
 };
 
 class ScriptedPrinter : public Printer {

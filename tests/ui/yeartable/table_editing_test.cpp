@@ -413,6 +413,7 @@ void TableEditingTest::saveAppliesPendingEdits() {
     openYearOne(h);
     typeInto(h, "MEP(0)", "100");
     // Clicked without taking the focus, so the Update is Save's own.
+    h.platform.files.names.push_back(QString::fromStdString(h.folder.file("saved.vdh")));  // the never-saved loan's name
     button(h, "cmdSave")->click();
     QVERIFY(!h.table()->updatePending());
     QVERIFY(!h.table()->hasUnsavedChanges());
@@ -434,6 +435,7 @@ void TableEditingTest::closingANeverSavedLoanAsks() {
     QVERIFY(vh::fileExists(vh::workingFilePath(h.folder.path())));
     // The X asks the same; Yes saves and closes.
     h.platform.messages.answers.push_back(vh::ui::Answer::Yes);
+    h.platform.files.names.push_back(QString::fromStdString(h.folder.file("saved.vdh")));
     QTest::mouseClick(button(h, "cmdClose"), Qt::LeftButton);
     QCOMPARE(h.platform.messages.shown.size(), std::size_t{2});
     QVERIFY(!h.table());
@@ -456,10 +458,11 @@ void TableEditingTest::reverseMortgageEditsEscrowOnly() {
 }
 
 void TableEditingTest::closingANamedLoanAsksOnlyAfterChanges() {
-    const QString name = "/loans/home.vdh";
     {
         UiHarness h;
         openYearOne(h);
+        // A folder that exists, now that Save writes the file.
+        const QString name = QString::fromStdString(h.folder.file("home.vdh"));
         h.find<QLabel>("lblLoanFileName")->setText(name);
         button(h, "cmdSave")->click();
         QTest::mouseClick(button(h, "cmdCloseFile"), Qt::LeftButton);
@@ -468,6 +471,7 @@ void TableEditingTest::closingANamedLoanAsksOnlyAfterChanges() {
     }
     UiHarness h;
     openYearOne(h);
+    const QString name = QString::fromStdString(h.folder.file("home.vdh"));
     h.find<QLabel>("lblLoanFileName")->setText(name);
     button(h, "cmdSave")->click();
     typeInto(h, "MSP(0)", "5");

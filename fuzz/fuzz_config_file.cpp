@@ -1,0 +1,19 @@
+// The configuration file as start-up reads it, and the recent list rewritten from what it held.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/config_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const vh::Configuration c = vh::parseConfiguration(std::vector<std::uint8_t>(data, data + size));
+    // Every entry read back is what a record can hold.
+    if (c.lastFile.size() > 4 * vh::kConfigPathWidth) __builtin_trap();
+    for (const std::string& entry : c.recent)
+        if (entry.size() > 4 * vh::kConfigPathWidth) __builtin_trap();
+    const auto next = vh::SaveRecentFileName(c.recent, c.lastFile);
+    if (next && (*next)[0] != vh::storedPath(c.lastFile)) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Loan files and old text loan files written straight into a folder, for the windows' tests.
+
+#include <sstream>
+#include <string>
+
+#include "common/file_ops.h"
+#include "engine/generation.h"
+#include "files/loan_records.h"
+
+namespace vh::test {
+
+// A loan file as New Loan Calculation and Save would leave it. False when it cannot be written.
+inline bool writeLoanFile(const std::string& path, const std::string& amount = "100000", const std::string& rate = "6",
+                          const std::string& term = "30", const std::string& description = "",
+                          const std::string& start = "01/15/2004") {
+    LoanInputs in;
+    in.amountText = amount;
+    in.rateText = rate;
+    in.termText = term;
+    in.startText = start;
+    in.description = description;
+    const GenerationOutcome out = generateLoan(in, 38000);
+    return out.loan && writeFileAtomically(path, out.loan->file.bytes());
+}
+
+// An old comma-delimited loan text: 360 monthly payments of $599.55 on $100,000 at 6 %.
+inline std::string oldLoanText() {
+    std::ostringstream t;
+    t << "\"Loan Name: \",\"Old house\"\r\n\"Loan Amount: \",100000\r\n\"Interest Rate: \",6\r\n"
+         "\"Years in Loan: \",30\r\n\"Starting Date: \",#2004-01-15#\r\n\"Loan Type: \",\"Fixed Rate\"\r\n";
+    for (int n = 1; n <= 360; ++n) {
+        const int month = (n % 12) + 1;
+        const int year = 2004 + n / 12;
+        t << "\"\",\"Pay No. " << n << "\",#" << year << "-" << (month < 10 ? "0" : "") << month
+          << "-15#,6,599.55,0,0,0,0\r\n";
+    }
+    t << "\"*****\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    return t.str();
+}
+
+inline bool writeText(const std::string& path, const std::string& text) {
+    return writeFileAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace vh::test
