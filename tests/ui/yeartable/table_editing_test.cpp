@@ -36,7 +36,7 @@ void typeInto(UiHarness& h, const QString& name, const QString& text) {
     f->selectAll();
     QTest::keyClicks(f, text);
 }
-void tab(UiHarness& h) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+void tab(UiHarness&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
 
 void openYearOne(UiHarness& h, const QString& type = "Fixed Rate") {
     h.newLoan("100000", "6", "30", "01/15/2004", type);
