@@ -161,17 +161,7 @@ QLabel* MonthDisplay::addHeader(const char* name, const char* caption, int x, in
     return l;
 }
 
-QLabel* MonthDisplay::addTotal(const char* name, int x, int w) {
-    auto* l = new QLabel(this);
-    l->setObjectName(name);
-    l->setGeometry(x, kTotalsTop + 10, w, 21);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMargin(2);
-    l->setFont(boldFont(font()));
-    return l;
-}
+QLabel* MonthDisplay::addTotal(const char* name, int x, int w) { return addValue(this, name, x, kTotalsTop + 10, w); }
 
 void MonthDisplay::buildTotals() {
     comboTotal_ = new QComboBox(this);

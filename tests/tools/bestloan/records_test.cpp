@@ -2,19 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include "support/record_bytes.h"
 
 #include "tools/bestloan/model/selector_records.h"
 
 namespace vh::bestloan {
 namespace {
 
-template <typename T>
-T at(const Record& r, std::size_t offset) {
-    T value;
-    std::memcpy(&value, r.data() + offset, sizeof(T));
-    return value;
-}
+using test::at;
 
 TEST(SelectorRecords, HeaderFieldsSitAtTheirOffsets) {
     SelectorHeader h;

@@ -2,19 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include "support/record_bytes.h"
 
 #include "tools/buyrent/model/buyrent_records.h"
 
 namespace vh::buyrent {
 namespace {
 
-template <typename T>
-T at(const Record& r, std::size_t offset) {
-    T value;
-    std::memcpy(&value, r.data() + offset, sizeof(T));
-    return value;
-}
+using test::at;
 
 TEST(BuyRentRecords, InfoFieldsSitAtTheirOffsets) {
     BuyRentInfo i;
