@@ -36,10 +36,12 @@ std::string feesTextOf(const bl::SelectorHeader& h, bl::Loan loan) {
     return vh::formatMoney(static_cast<double>(h.of(loan).Fees));
 }
 
-void checkFile(const std::string& dir) {
+// A rewrite keeps at most the records the layout defines; a file left alone keeps its size.
+void checkFile(const std::string& dir, std::size_t inputSize) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(bl::selectorPath(dir), ec);
-    if (!ec && size > static_cast<std::uintmax_t>(bl::kLastRecord) * vh::kRecordSize) std::abort();
+    const std::uintmax_t limit = static_cast<std::uintmax_t>(bl::kLastRecord) * vh::kRecordSize;
+    if (!ec && size > limit && size != inputSize) std::abort();
     vh::fuzz::folder().expectOnly({"selector", "selector/Best_Loan_Selector_File.tmp"});
 }
 
@@ -68,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)bl::LoanTotalCost(dir, bl::Loan::A);
     (void)bl::LoanTotalCost(dir, bl::Loan::B);
     (void)bl::LoadCloseCostDialog(dir, loan, loanTextOf(header));
-    checkFile(dir);
+    checkFile(dir, size);
 
     // Calculate: the loans recomputed from their rows (or computed anew), then the verdict.
     dir = fresh();
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)bl::Update2(dir, loanTextOf(header), feesTextOf(header, bl::Loan::B));
     (void)bl::Conclusion(dir);
     (void)bl::BestLoanUpdateClear(dir);
-    checkFile(dir);
+    checkFile(dir, size);
     dir = fresh();
     bl::CalculationInputs inputs;
     inputs.startDateText = vh::formatDate(header.StartDate);
@@ -85,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     inputs.b = {"5.5", std::to_string(1 + n), bl::TermUnitChoice::Months, feesTextOf(header, bl::Loan::B)};
     (void)bl::NewCalculation(dir, inputs);
     (void)bl::Conclusion(dir);
-    checkFile(dir);
+    checkFile(dir, size);
 
     // The row edits, then the loan's recomputation.
     dir = fresh();
@@ -94,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)bl::SetExtraPayment(dir, loan, n, amount);
     (void)bl::RepeatExtraPayment(dir, loan, k, r, amount, (h >> 1) & 1);
     (void)(loan == bl::Loan::A ? bl::Update1 : bl::Update2)(dir, loanTextOf(header), feesTextOf(header, loan));
-    checkFile(dir);
+    checkFile(dir, size);
 
     // Clear of one loan and the closing cost dialog's OK.
     dir = fresh();
@@ -102,6 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)bl::SaveCloseCostDialog(dir, loan, entries, "$1,025.00");
     (void)bl::BestLoanClear(dir, loan == bl::Loan::A ? bl::Loan::B : bl::Loan::A);
     (void)bl::Conclusion(dir);
-    checkFile(dir);
+    checkFile(dir, size);
     return 0;
 }
