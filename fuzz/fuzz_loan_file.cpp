@@ -1,11 +1,51 @@
-// A loan file as the program reads it: check, header, summary, the rows bounded by PaymentCount.
+// A loan file as the program uses it: check, header, summary, the rows bounded by PaymentCount,
+// then Update's recomputation in memory, and the year table's edits and Update on a working file
+// in a private folder.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "common/money_text.h"
+#include "engine/escrow_edits.h"
+#include "engine/recompute.h"
+#include "engine/row_edits.h"
+#include "engine/year_edits.h"
 #include "files/loan_file.h"
+#include "fuzz_folder.h"
+
+namespace {
+
+// The banner record is not checked by the reader, so its bytes pick the edits' arguments.
+struct Knobs {
+    int payNo, year;
+    vh::Currency amount;
+    double rate;
+};
+
+Knobs knobsOf(const std::uint8_t* data, std::size_t size) {
+    auto byte = [&](std::size_t i) { return i < size ? data[i] : std::uint8_t{0}; };
+    return {byte(0) + 256 * (byte(1) & 0x7f) - 2, byte(2) % 34 - 1,
+            vh::Currency::fromTicks(static_cast<std::int64_t>(byte(3) * 100000LL - 1000000LL)),
+            static_cast<double>(byte(4)) / 16.0 - 1.0};
+}
+
+void edits(const std::string& file, const Knobs& k, const vh::LoanHeader& h) {
+    const int p = vh::paymentsPerYearFor(h.LoanTypeCode);
+    (void)vh::setExtraPayment(file, k.payNo, k.amount);
+    (void)vh::copyDownExtraPayment(file, k.payNo, k.amount, p);
+    (void)vh::setPaymentDate(file, k.payNo, 40000 + k.payNo);
+    (void)vh::yearExtraPaymentTotal(file, k.year, p);
+    (void)vh::setEscrowPayment(file, k.payNo, k.amount);
+    (void)vh::setBankPaidEscrow(file, k.payNo + 1, k.amount);
+    (void)vh::copyDownEscrowPayment(file, k.payNo, k.amount, p);
+    (void)vh::setYearRate(file, k.year, k.rate, h.LoanAmount);
+    const auto pay = vh::setYearPayment(file, k.year, p, k.amount);
+    (void)vh::addPaymentIncrease(file, pay.pendingIncrease);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const vh::RecordImage image(std::vector<std::uint8_t>(data, data + size));
@@ -21,5 +61,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)vh::formatMoney(row.RemainingPrincipal);
         (void)vh::formatMoney(static_cast<double>(row.Rate));
     }
+
+    // Update with the loan panel's values as the opened file sets them.
+    const vh::RecomputeInputs inputs{vh::loanTypeText(c.header.LoanTypeCode), c.header.LoanAmount,
+                                     vh::paymentsPerYearFor(c.header.LoanTypeCode)};
+    vh::RecordImage work = image;
+    const vh::RecomputeResult update = vh::recomputeSchedule(work, inputs);
+    if (update.ok()) {
+        // A recomputed file reads back as a loan file with the counted rows.
+        const vh::LoanFileResult back = vh::parseLoanFile(work);
+        if (!back.contents || back.contents->summary.PaymentCount != update.paymentCount ||
+            update.paymentCount < 1)
+            std::abort();
+    }
+
+    // The year table's edits, then Update, on the working file.
+    const auto& folder = vh::fuzz::folder();
+    const std::string dir = folder.fresh("loan");
+    const std::string file = dir + "/work.vdh";
+    vh::fuzz::FuzzFolder::put(file, data, size);
+    edits(file, knobsOf(data, size), c.header);
+    (void)vh::cmdUpdate_Click(file, inputs);
+    folder.expectOnly({"loan", "loan/work.vdh"});
     return 0;
 }
