@@ -27,6 +27,9 @@ std::optional<double> parseNumber(std::string_view text);
 
 inline bool isNumeric(std::string_view text) { return parseDecimal(text).has_value(); }
 
+// An empty field, or one holding only spaces and tabs.
+inline bool isBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
 // The amount a text reads as, exact to 4 decimals (halves to even), or nullopt when it is no
 // number or does not fit the money range.
 std::optional<Currency> parseCurrency(std::string_view text);

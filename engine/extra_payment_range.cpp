@@ -12,8 +12,6 @@ namespace vh {
 
 namespace {
 
-bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
 bool sameMonth(DateValue a, const CivilDate& month) {
     const auto c = civilFromSerial(a);
     return c && c->year == month.year && c->month == month.month;

@@ -11,8 +11,6 @@ namespace vh {
 
 namespace {
 
-bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
 struct Terms {
     double amount = 0;
     Currency amountCurrency;

@@ -11,8 +11,6 @@ namespace vh::bestloan {
 
 namespace {
 
-bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
 // The fees of every row: an unreadable text counts as 0.
 Currency feesOf(const std::string& feesText) {
     auto value = parseNumber(feesText);
