@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <iostream>
 
-#include "files/loan_records.h"
-#include "ui/main/app_state.h"
+#include "formats/loan_records.h"
+#include "ui/base/app_state.h"
 #include "ui/main/mdi_form.h"
 #include "ui/main/program.h"
 #include "ui/platform/qt_platform.h"

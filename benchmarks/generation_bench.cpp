@@ -12,7 +12,7 @@
 #include "common/date.h"
 #include "common/file_ops.h"
 #include "engine/generation.h"
-#include "files/working_files.h"
+#include "formats/working_files.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/extra_payment_range.h"
 #include "engine/generation.h"
 #include "engine/recompute.h"
-#include "files/working_files.h"
+#include "formats/working_files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "common/money_text.h"
 #include "common/record_file.h"
 #include "engine/entire_loan_labels.h"
-#include "files/old_format_conversion.h"
+#include "session/old_format_conversion.h"
 
 namespace vh::cli {
 

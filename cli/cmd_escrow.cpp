@@ -6,7 +6,7 @@
 #include "common/money_text.h"
 #include "common/numeric_text.h"
 #include "engine/escrow_edits.h"
-#include "files/loan_file.h"
+#include "formats/loan_file.h"
 
 namespace vh::cli {
 

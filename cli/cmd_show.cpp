@@ -6,7 +6,7 @@
 #include "cli/commands.h"
 #include "common/money_text.h"
 #include "common/numeric_text.h"
-#include "files/loan_file.h"
+#include "formats/loan_file.h"
 
 namespace vh::cli {
 

@@ -8,8 +8,8 @@
 
 #include "cli/args.h"
 #include "common/file_ops.h"
-#include "files/loan_file.h"
-#include "files/working_files.h"
+#include "formats/loan_file.h"
+#include "formats/working_files.h"
 
 namespace vh::cli {
 

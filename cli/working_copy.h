@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/recompute.h"
-#include "files/loan_records.h"
+#include "formats/loan_records.h"
 
 namespace vh::cli {
 

@@ -1,7 +1,7 @@
 #include "engine/compaction.h"
 
 #include "common/file_ops.h"
-#include "files/loan_records.h"
+#include "formats/loan_records.h"
 
 namespace vh {
 

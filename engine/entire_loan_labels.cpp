@@ -4,7 +4,7 @@
 
 #include "common/money_text.h"
 #include "engine/year_texts.h"
-#include "files/loan_records.h"
+#include "formats/loan_records.h"
 
 namespace vh {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/currency.h"
-#include "files/loan_records.h"
+#include "formats/loan_records.h"
 
 namespace vh {
 

@@ -7,7 +7,7 @@
 #include "common/currency.h"
 #include "common/date.h"
 #include "common/record_file.h"
-#include "files/loan_records.h"
+#include "formats/loan_records.h"
 
 namespace vh {
 

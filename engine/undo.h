@@ -6,7 +6,7 @@
 
 #include "common/currency.h"
 #include "engine/entire_loan_labels.h"
-#include "files/loan_records.h"
+#include "formats/loan_records.h"
 
 namespace vh {
 

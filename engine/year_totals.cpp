@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/loan_records.h"
+#include "formats/loan_records.h"
 
 namespace vh {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/config_file.h"
+#include "formats/config_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const vh::Configuration c = vh::parseConfiguration(std::vector<std::uint8_t>(data, data + size));

@@ -12,7 +12,7 @@
 #include "engine/recompute.h"
 #include "engine/row_edits.h"
 #include "engine/year_edits.h"
-#include "files/loan_file.h"
+#include "formats/loan_file.h"
 #include "fuzz_folder.h"
 
 namespace {

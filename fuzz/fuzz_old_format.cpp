@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "common/file_ops.h"
-#include "files/loan_file.h"
-#include "files/old_format_conversion.h"
-#include "files/old_format_parser.h"
+#include "formats/loan_file.h"
+#include "session/old_format_conversion.h"
+#include "formats/old_format_parser.h"
 #include "fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,7 +5,7 @@
 #include "common/file_ops.h"
 #include "engine/extra_payment_range.h"
 #include "engine/recompute.h"
-#include "files/working_files.h"
+#include "formats/working_files.h"
 #include "support/loan_fixture.h"
 
 namespace vh {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/money_text.h"
-#include "files/loan_file.h"
+#include "formats/loan_file.h"
 
 namespace vh {
 namespace {

@@ -5,8 +5,8 @@
 #include "common/file_ops.h"
 #include "common/money_text.h"
 #include "engine/generation.h"
-#include "files/loan_file.h"
-#include "files/loan_records.h"
+#include "formats/loan_file.h"
+#include "formats/loan_records.h"
 #include "support/temp_folder.h"
 
 namespace vh {

@@ -6,7 +6,7 @@
 
 #include "common/file_ops.h"
 #include "engine/generation.h"
-#include "files/loan_records.h"
+#include "formats/loan_records.h"
 
 namespace vh::test {
 

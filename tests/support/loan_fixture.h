@@ -9,8 +9,8 @@
 #include "common/numeric_text.h"
 #include "common/record_file.h"
 #include "engine/generation.h"
-#include "files/loan_records.h"
-#include "files/working_files.h"
+#include "formats/loan_records.h"
+#include "formats/working_files.h"
 #include "support/temp_folder.h"
 
 namespace vh::test {

@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "support/temp_folder.h"
-#include "ui/main/app_state.h"
+#include "ui/base/app_state.h"
 #include "ui/main/mdi_form.h"
 #include "ui/main/year_buttons.h"
-#include "ui/platform/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "ui/yeartable/month_display.h"
 
 namespace vh::test {

@@ -10,9 +10,9 @@
 #include "common/date.h"
 #include "common/money_text.h"
 #include "common/numeric_text.h"
-#include "ui/main/app_state.h"
-#include "ui/main/entry_conventions.h"
-#include "ui/main/layout_units.h"
+#include "ui/base/app_state.h"
+#include "ui/base/entry_conventions.h"
+#include "ui/base/layout_units.h"
 #include "ui/main/year_buttons.h"
 #include "ui/platform/platform.h"
 

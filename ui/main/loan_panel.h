@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "engine/generation.h"
-#include "files/loan_records.h"
-#include "files/old_format_conversion.h"
+#include "formats/loan_records.h"
+#include "session/old_format_conversion.h"
 
 class QComboBox;
 class QFrame;

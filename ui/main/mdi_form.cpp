@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "common/file_ops.h"
-#include "files/loan_records.h"
-#include "files/working_files.h"
-#include "ui/main/app_state.h"
-#include "ui/main/layout_units.h"
+#include "formats/loan_records.h"
+#include "formats/working_files.h"
+#include "ui/base/app_state.h"
+#include "ui/base/layout_units.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/status_panels.h"
 #include "ui/main/year_buttons.h"

@@ -7,9 +7,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "files/loan_records.h"
-#include "ui/main/app_state.h"
-#include "ui/main/layout_units.h"
+#include "formats/loan_records.h"
+#include "ui/base/app_state.h"
+#include "ui/base/layout_units.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/mdi_form.h"
 #include "ui/main/toolbar_icons.h"

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 
 #include "common/file_ops.h"
-#include "files/loan_file_save.h"
-#include "files/loan_records.h"
-#include "files/working_files.h"
-#include "ui/main/app_state.h"
+#include "formats/loan_file_save.h"
+#include "formats/loan_records.h"
+#include "formats/working_files.h"
+#include "ui/base/app_state.h"
 #include "ui/main/loan_file_dialog.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/mdi_form.h"

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "files/loan_records.h"
-#include "files/startup_rules.h"
+#include "formats/loan_records.h"
+#include "session/startup_rules.h"
 #include "ui/main/mdi_form.h"
 #include "ui/platform/platform.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "common/instance_lock.h"
-#include "ui/main/app_state.h"
+#include "ui/base/app_state.h"
 
 namespace vh::ui {
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "common/date.h"
-#include "ui/main/layout_units.h"
+#include "ui/base/layout_units.h"
 #include "ui/platform/platform.h"
 
 namespace vh::ui {

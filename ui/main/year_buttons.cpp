@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "ui/main/layout_units.h"
+#include "ui/base/layout_units.h"
 
 namespace vh::ui {
 

@@ -6,8 +6,8 @@
 
 #include "common/record_file.h"
 #include "engine/current_payment.h"
-#include "files/loan_records.h"
-#include "ui/main/app_state.h"
+#include "formats/loan_records.h"
+#include "ui/base/app_state.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/mdi_form.h"
 #include "ui/main/year_buttons.h"

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "engine/extra_payment_range.h"
-#include "ui/main/entry_conventions.h"
+#include "ui/base/entry_conventions.h"
 #include "ui/yeartable/amount_filter.h"
 #include "ui/yeartable/month_display.h"
 

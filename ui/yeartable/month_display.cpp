@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "ui/main/app_state.h"
-#include "ui/main/entry_conventions.h"
-#include "ui/main/layout_units.h"
+#include "ui/base/app_state.h"
+#include "ui/base/entry_conventions.h"
+#include "ui/base/layout_units.h"
 #include "ui/yeartable/year_table_host.h"
 
 namespace vh::ui {

@@ -10,7 +10,7 @@
 
 #include "engine/entire_loan_labels.h"
 #include "engine/extra_payment_range.h"
-#include "files/loan_records.h"
+#include "formats/loan_records.h"
 
 class QComboBox;
 class QGroupBox;

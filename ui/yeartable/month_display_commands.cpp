@@ -11,8 +11,8 @@
 
 #include "engine/recompute.h"
 #include "engine/undo.h"
-#include "ui/main/app_state.h"
-#include "ui/main/layout_units.h"
+#include "ui/base/app_state.h"
+#include "ui/base/layout_units.h"
 #include "ui/yeartable/extra_payment_dialog.h"
 #include "ui/yeartable/month_display.h"
 #include "ui/yeartable/year_table_host.h"

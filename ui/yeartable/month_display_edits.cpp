@@ -13,8 +13,8 @@
 #include "engine/row_edits.h"
 #include "engine/undo.h"
 #include "engine/year_edits.h"
-#include "ui/main/app_state.h"
-#include "ui/main/entry_conventions.h"
+#include "ui/base/app_state.h"
+#include "ui/base/entry_conventions.h"
 #include "ui/yeartable/amount_filter.h"
 #include "ui/yeartable/month_display.h"
 

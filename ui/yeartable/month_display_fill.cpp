@@ -16,9 +16,9 @@
 #include "common/record_file.h"
 #include "engine/year_texts.h"
 #include "engine/year_totals.h"
-#include "ui/main/app_state.h"
-#include "ui/main/entry_conventions.h"
-#include "ui/main/layout_units.h"
+#include "ui/base/app_state.h"
+#include "ui/base/entry_conventions.h"
+#include "ui/base/layout_units.h"
 #include "ui/yeartable/month_display.h"
 #include "ui/yeartable/year_table_host.h"
 

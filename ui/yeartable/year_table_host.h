@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "files/loan_records.h"
+#include "formats/loan_records.h"
 
 namespace vh::ui {
 

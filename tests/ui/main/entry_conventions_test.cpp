@@ -1,4 +1,4 @@
-#include "ui/main/entry_conventions.h"
+#include "ui/base/entry_conventions.h"
 
 #include <QLineEdit>
 #include <QPushButton>

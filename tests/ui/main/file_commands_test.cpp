@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "common/file_ops.h"
-#include "files/config_file.h"
-#include "files/loan_records.h"
+#include "formats/config_file.h"
+#include "formats/loan_records.h"
 #include "support/loan_files.h"
 #include "support/qt_test_registry.h"
 #include "support/ui_harness.h"

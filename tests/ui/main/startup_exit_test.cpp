@@ -11,7 +11,7 @@
 
 #include "common/file_ops.h"
 #include "common/instance_lock.h"
-#include "files/config_file.h"
+#include "formats/config_file.h"
 #include "support/cli_runner.h"
 #include "support/loan_files.h"
 #include "support/qt_test_registry.h"
@@ -20,7 +20,7 @@
 #include "ui/main/mdi_form.h"
 #include "ui/main/program.h"
 #include "ui/main/year_buttons.h"
-#include "ui/platform/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "ui/yeartable/month_display.h"
 
 using vh::test::TempFolder;

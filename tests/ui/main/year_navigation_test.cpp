@@ -4,7 +4,7 @@
 
 #include "support/qt_test_registry.h"
 #include "support/ui_harness.h"
-#include "ui/main/layout_units.h"
+#include "ui/base/layout_units.h"
 
 using vh::test::UiHarness;
 

@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "common/money_text.h"
-#include "files/loan_file.h"
-#include "files/working_files.h"
+#include "formats/loan_file.h"
+#include "formats/working_files.h"
 #include "support/qt_test_registry.h"
 #include "support/ui_harness.h"
 #include "ui/yeartable/extra_payment_dialog.h"

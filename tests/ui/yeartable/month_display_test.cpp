@@ -6,11 +6,11 @@
 
 #include "common/file_ops.h"
 #include "common/record_file.h"
-#include "files/loan_records.h"
-#include "files/working_files.h"
+#include "formats/loan_records.h"
+#include "formats/working_files.h"
 #include "support/qt_test_registry.h"
 #include "support/ui_harness.h"
-#include "ui/main/layout_units.h"
+#include "ui/base/layout_units.h"
 
 using vh::test::UiHarness;
 

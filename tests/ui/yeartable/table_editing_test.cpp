@@ -5,8 +5,8 @@
 
 #include "common/file_ops.h"
 #include "common/money_text.h"
-#include "files/loan_file.h"
-#include "files/working_files.h"
+#include "formats/loan_file.h"
+#include "formats/working_files.h"
 #include "support/qt_test_registry.h"
 #include "support/ui_harness.h"
 

@@ -8,9 +8,9 @@
 
 #include "common/file_ops.h"
 #include "common/money_text.h"
-#include "files/loan_file.h"
-#include "files/old_format_conversion.h"
-#include "files/working_files.h"
+#include "formats/loan_file.h"
+#include "session/old_format_conversion.h"
+#include "formats/working_files.h"
 #include "support/loan_fixture.h"
 
 namespace vh {

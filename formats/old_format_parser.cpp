@@ -1,4 +1,4 @@
-#include "files/old_format_parser.h"
+#include "formats/old_format_parser.h"
 
 namespace vh {
 

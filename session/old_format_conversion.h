@@ -1,5 +1,6 @@
 #pragma once
-// Conversion of an old text loan file (Import0) and the recomputation of its rows (importLoad).
+// Conversion of an old text loan file (Import0): the text read, its rows recomputed, the loan
+// installed as the working file and the old file replaced by its conversion.
 
 #include <optional>
 #include <string>
@@ -7,7 +8,8 @@
 #include "common/currency.h"
 #include "common/date.h"
 #include "common/record_file.h"
-#include "files/loan_records.h"
+#include "engine/import_load.h"
+#include "formats/loan_records.h"
 
 namespace vh {
 
@@ -40,14 +42,6 @@ struct ConversionResult {
     std::string reason;   // why, for the command line
 };
 
-// The loan terms importLoad takes from the loan panel.
-struct ImportTerms {
-    std::int16_t loanTypeCode = 1;
-    TermUnit unit = TermUnit::Years;
-    std::string amountText;  // p
-    std::string rateText;    // r
-    int paymentsPerYear = 12;
-};
 
 // Import0: converts the old text file at `path`. On success the converted loan is the working
 // file of `programFolder` (with its undo copy), `path` holds the converted loan, and the old text
@@ -55,11 +49,6 @@ struct ImportTerms {
 // or temporary file is left and `path` is untouched. `panelUnit` is the loan panel's term unit,
 // which stays when the term's label is none of the three known ones.
 ConversionResult Import0(const std::string& programFolder, const std::string& path, TermUnit panelUnit);
-
-// importLoad on an image of converted records: interest, principal and balances recomputed
-// from the loan amount, the schedule ended at its payoff, the summary and the baseline interest
-// written, and the image compacted. False (with `reason`) when the records cannot be converted.
-bool importLoad(RecordImage& image, const ImportTerms& terms, std::string& reason);
 
 // The kept text's name: the opened file's name without its last three characters, followed by
 // "original.vdh", in the opened file's folder (loan.dat gives loan.original.vdh).

@@ -1,4 +1,4 @@
-#include "ui/main/app_state.h"
+#include "ui/base/app_state.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "files/loan_file_save.h"
+#include "formats/loan_file_save.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

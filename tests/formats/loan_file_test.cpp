@@ -1,4 +1,4 @@
-#include "files/loan_file.h"
+#include "formats/loan_file.h"
 
 #include <gtest/gtest.h>
 

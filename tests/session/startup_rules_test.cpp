@@ -1,4 +1,4 @@
-#include "files/startup_rules.h"
+#include "session/startup_rules.h"
 
 #include <gtest/gtest.h>
 

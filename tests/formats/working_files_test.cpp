@@ -1,4 +1,4 @@
-#include "files/working_files.h"
+#include "formats/working_files.h"
 
 #include <gtest/gtest.h>
 

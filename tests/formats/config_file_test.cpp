@@ -1,4 +1,4 @@
-#include "files/config_file.h"
+#include "formats/config_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

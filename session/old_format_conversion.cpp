@@ -1,4 +1,4 @@
-#include "files/old_format_conversion.h"
+#include "session/old_format_conversion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "common/money_text.h"
 #include "common/numeric_text.h"
 #include "engine/recompute.h"
-#include "files/old_format_parser.h"
-#include "files/working_files.h"
+#include "formats/old_format_parser.h"
+#include "formats/working_files.h"
 
 namespace vh {
 

@@ -1,4 +1,4 @@
-#include "files/loan_file_save.h"
+#include "formats/loan_file_save.h"
 
 #include <sys/stat.h>
 

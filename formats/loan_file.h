@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/record_file.h"
-#include "files/loan_records.h"
+#include "formats/loan_records.h"
 
 namespace vh {
 

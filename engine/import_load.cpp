@@ -6,7 +6,7 @@
 #include "engine/compaction.h"
 #include "engine/entire_loan_labels.h"
 #include "engine/schedule_math.h"
-#include "files/old_format_conversion.h"
+#include "engine/import_load.h"
 
 namespace vh {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "files/old_format_parser.h"
+#include "formats/old_format_parser.h"
 
 namespace vh {
 namespace {

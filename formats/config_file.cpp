@@ -1,4 +1,4 @@
-#include "files/config_file.h"
+#include "formats/config_file.h"
 
 #include "common/file_ops.h"
 #include "common/record_file.h"

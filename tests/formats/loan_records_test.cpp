@@ -1,4 +1,4 @@
-#include "files/loan_records.h"
+#include "formats/loan_records.h"
 
 #include <gtest/gtest.h>
 
