@@ -156,6 +156,10 @@ LoanInputs LoanPanel::inputs() const {
     return in;
 }
 
+MainLoanInputs LoanPanel::mainInputs() const {
+    return {loanType_->currentText(), p_->text(), r_->text(), ym_->text(), optionYear_->isChecked(), d_->text()};
+}
+
 void LoanPanel::showTerms(const LoanHeader& header) {
     p_->setText(qs(formatMoney(header.LoanAmount)));
     r_->setText(qs(singleText(header.InterestRate)));

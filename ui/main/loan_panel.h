@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "engine/generation.h"
+#include "ui/base/main_loan_inputs.h"
 #include "formats/loan_records.h"
 #include "session/old_format_conversion.h"
 
@@ -29,6 +30,8 @@ public:
 
     // The texts New Loan Calculation reads.
     LoanInputs inputs() const;
+    // The same texts as the tools read them.
+    MainLoanInputs mainInputs() const;
     // Shows a loan's terms (amount, rate, term, start date, type, term unit) in the fields.
     void showTerms(const LoanHeader& header);
     // Locked: the four terms refuse typing, the type and the term unit are disabled.

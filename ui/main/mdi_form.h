@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "ui/base/main_loan_inputs.h"
 #include "ui/platform/platform.h"
 #include "ui/yeartable/year_table_host.h"
 
@@ -58,6 +59,22 @@ public:
     void RecentOpenedFileName();
     QString configurationFile() const;
 
+    // Tool windows (mdi_form_tools.cpp): one instance each; opening one again brings it forward.
+    void showCalculators();
+    void showPrequalifier();
+    void showBestLoanSelector();
+    void showBuyRent();
+    // The charts first run a pending Update of the year table.
+    void showLoanChart();
+    void showSummaryChart();
+    // New Loan Calculation closes every tool window and both charts first; so does the end of
+    // the program.
+    void closeToolWindows();
+    void closeChartWindows();
+    // The loan panel's texts, for a tool that takes the main window's loan over.
+    MainLoanInputs mainLoanInputs() const;
+    QMdiArea* mdiArea() const { return mdi_; }
+
     // A loan is loaded while the first year button is enabled.
     bool loanLoaded() const;
     LoanPanel* panel() const { return panel_; }
@@ -93,7 +110,6 @@ private:
     void unloadTable();
     void exitCommand();
     void printCommand();
-    void chartCommand();
     void applyUpdateIfPending();
 
     void buildMenus();
@@ -119,6 +135,13 @@ private:
     QPointer<MonthDisplay> table_;
     QPointer<QMdiSubWindow> tableWindow_;
     QHash<QString, QAction*> actions_;
+    // The tool windows and the charts while they are open.
+    QPointer<QWidget> calculators_;
+    QPointer<QWidget> prequalifier_;
+    QPointer<QWidget> bestLoanSelector_;
+    QPointer<QWidget> buyRent_;
+    QPointer<QWidget> loanChart_;
+    QPointer<QWidget> summaryChart_;
     // The loan file dialog's file name: the last name chosen.
     QString dialogFileName_;
     bool exitConfirmed_ = false;

@@ -45,7 +45,7 @@ void MDIForm1::NewLoan() {
             if (a == Answer::Cancel) return;
             if (a == Answer::Yes && saveLoan(false) != SaveOutcome::Saved) return;
         }
-        // The chart windows close here once they exist.
+        closeChartWindows();
         unloadTable();
         removeWorkingFiles();
     }
@@ -80,7 +80,7 @@ void MDIForm1::OpenRecent(const QString& path) {
 }
 
 void MDIForm1::loadFile(const QString& path) {
-    // The chart windows close here once they exist.
+    closeChartWindows();
     unloadTable();
     setPanelLocked(true);
     yearButtons()->disableAll();

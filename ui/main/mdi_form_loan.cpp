@@ -29,7 +29,7 @@ public:
 
 void MDIForm1::NewLoanCalculation() {
     if (!cmdNewLoanCalculation_->isEnabled()) return;
-    // The windows that hold loan data of their own close here once they exist.
+    closeToolWindows();
     removeWorkingFiles();
     YearButtons* years = yearButtons();
     years->resetCaptions();

@@ -67,13 +67,17 @@ void MDIForm1::buildMenus() {
     connect(addAction(calc, "MNewLoan", "Ne&w Loan Calculation", QKeySequence("Ctrl+N")), &QAction::triggered, this,
             &MDIForm1::NewLoanCalculation);
     calc->addSeparator()->setObjectName("s4");
-    addAction(calc, "MLoanCal", "Calculato&rs", QKeySequence("Ctrl+L"));
-    addAction(calc, "CML", "Loan Pre&qualifier", QKeySequence("Ctrl+Q"));
-    addAction(calc, "MBestLoan", "&Best Loan Selector or Refinancing", QKeySequence("Ctrl+B"));
-    addAction(calc, "MBuyRent", "Buying vs. &Renting", QKeySequence("Ctrl+R"));
+    connect(addAction(calc, "MLoanCal", "Calculato&rs", QKeySequence("Ctrl+L")), &QAction::triggered, this,
+            &MDIForm1::showCalculators);
+    connect(addAction(calc, "CML", "Loan Pre&qualifier", QKeySequence("Ctrl+Q")), &QAction::triggered, this,
+            &MDIForm1::showPrequalifier);
+    connect(addAction(calc, "MBestLoan", "&Best Loan Selector or Refinancing", QKeySequence("Ctrl+B")),
+            &QAction::triggered, this, &MDIForm1::showBestLoanSelector);
+    connect(addAction(calc, "MBuyRent", "Buying vs. &Renting", QKeySequence("Ctrl+R")), &QAction::triggered, this,
+            &MDIForm1::showBuyRent);
     calc->addSeparator()->setObjectName("s6");
-    connect(addAction(calc, "Loanchart", "Loan C&hart"), &QAction::triggered, this, &MDIForm1::chartCommand);
-    connect(addAction(calc, "SumChart1", "Summar&y Chart"), &QAction::triggered, this, &MDIForm1::chartCommand);
+    connect(addAction(calc, "Loanchart", "Loan C&hart"), &QAction::triggered, this, &MDIForm1::showLoanChart);
+    connect(addAction(calc, "SumChart1", "Summar&y Chart"), &QAction::triggered, this, &MDIForm1::showSummaryChart);
 
     // A command on the menu bar itself.
     connect(addAction(bar, "MThisYear", "&This-Year"), &QAction::triggered, this, &MDIForm1::CurrentYear1);
@@ -157,8 +161,18 @@ void MDIForm1::runToolbarKey(const QString& key) {
         Saveas();
     else if (key == "Print")
         printCommand();
-    else if (key == "Chart" || key == "SumChart")
-        chartCommand();
+    else if (key == "Chart")
+        showLoanChart();
+    else if (key == "SumChart")
+        showSummaryChart();
+    else if (key == "Calculator")
+        showCalculators();
+    else if (key == "MaxLoan")
+        showPrequalifier();
+    else if (key == "BestLoan")
+        showBestLoanSelector();
+    else if (key == "Rent")
+        showBuyRent();
     else if (key == "NewLoan")
         NewLoanCalculation();
     else if (key == "ThisYear")
@@ -185,11 +199,5 @@ void MDIForm1::printCommand() {
     // The print window opens here once it exists.
 }
 
-void MDIForm1::chartCommand() {
-    if (!loanLoaded()) return;
-    // The chart shows the schedule with every typed edit applied.
-    applyUpdateIfPending();
-    // The chart windows open here once they exist.
-}
 
 }  // namespace vh::ui

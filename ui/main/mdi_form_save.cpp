@@ -25,7 +25,7 @@ void MDIForm1::Saveas() { saveLoan(true); }
 
 MDIForm1::SaveOutcome MDIForm1::saveLoan(bool saveAs) {
     if (!loanLoaded()) return SaveOutcome::NothingLoaded;
-    // The chart windows close here once they exist.
+    closeChartWindows();
     QString target = panel_->fileName();
     if (saveAs || target.isEmpty()) {
         target = platform_.files.saveFileName(kSaveTitle, kLoanFileFilter, kLoanFileExtension,

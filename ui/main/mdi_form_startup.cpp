@@ -82,7 +82,7 @@ void MDIForm1::ReloadMDIForm1(const QString& commandLinePath) {
 }
 
 bool MDIForm1::CloseVardenholt() {
-    // The chart windows close here once they exist.
+    closeChartWindows();
     if (loanLoaded()) {
         if (panel_->fileName().isEmpty() || (table_ && table_->hasUnsavedChanges())) {
             const Answer a = askToSave();
@@ -115,6 +115,7 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     exitConfirmed_ = false;
+    closeToolWindows();
     removeWorkingFiles();
     QMainWindow::closeEvent(event);
     emit programEnded();

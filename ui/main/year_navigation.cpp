@@ -37,7 +37,7 @@ int bannerYear(const QString& banner) {
 }  // namespace
 
 void MDIForm1::YearButton_Click(int index) {
-    // The chart windows close here once they exist.
+    closeChartWindows();
     state_.ShownYear = yearButtons()->yearOf(index);
     selectFinancialYear();
     if (panel_->loanTypeText() == "Reverse Mortgage") table_->relabelForReverseMortgage();
@@ -63,7 +63,7 @@ void MDIForm1::CurrentYear() {
 
 void MDIForm1::CurrentYear1() {
     if (!loanLoaded()) return;
-    // The chart windows close here once they exist.
+    closeChartWindows();
     applyUpdateIfPending();
     const DateValue today = todayFrom(platform_.clock);
     const int startYear = calendarYear(state_.CurrentStartDate);

@@ -1,0 +1,17 @@
+#include "ui/base/window_placement.h"
+
+#include <QWidget>
+
+#include "ui/base/layout_units.h"
+
+namespace vh::ui {
+
+void placeBelowCentreOf(QWidget* window, const QWidget* mainWindow, int twipsBelowCentre) {
+    if (!window || !mainWindow) return;
+    const QRect main = mainWindow->frameGeometry();
+    const QSize own = window->frameGeometry().size();
+    const int below = twipsBelowCentre >= 0 ? twips(twipsBelowCentre) : -twips(-twipsBelowCentre);
+    window->move(main.x() + main.width() / 2 - own.width() / 2, main.y() + main.height() / 2 - own.height() / 2 + below);
+}
+
+}  // namespace vh::ui
