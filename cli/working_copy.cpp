@@ -9,6 +9,7 @@
 #include "cli/args.h"
 #include "common/file_ops.h"
 #include "formats/loan_file.h"
+#include "formats/loan_file_save.h"
 #include "formats/working_files.h"
 
 namespace vh::cli {

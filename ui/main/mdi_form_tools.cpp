@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "ui/base/app_state.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/mdi_form.h"
 #include "ui/yeartable/month_display.h"
@@ -52,14 +53,14 @@ void MDIForm1::showBuyRent() {
 void MDIForm1::showLoanChart() {
     if (!loanLoaded()) return;
     // The chart shows the schedule with every typed edit applied.
-    applyUpdateIfPending();
+    if (!state_.session.applyPendingUpdate("The loan chart cannot be shown")) return;
     if (raiseExisting(loanChart_)) return;
     // The loan chart opens here.
 }
 
 void MDIForm1::showSummaryChart() {
     if (!loanLoaded()) return;
-    applyUpdateIfPending();
+    if (!state_.session.applyPendingUpdate("The summary chart cannot be shown")) return;
     if (raiseExisting(summaryChart_)) return;
     // The summary chart opens here.
 }
