@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include "common/numeric_text.h"
 #include "tools/prequalifier/max_loan_window.h"
 #include "ui/base/entry_conventions.h"
 

@@ -18,9 +18,6 @@ namespace vh::ui {
 
 namespace {
 
-std::string textOf(const QLineEdit* e) { return e->text().toStdString(); }
-std::string textOf(const QLabel* l) { return l->text().toStdString(); }
-
 // Only a text that differs is written, so that the caret of a field being typed stays put.
 void setIfChanged(QLineEdit* e, const std::string& text) {
     const QString t = QString::fromStdString(text);
@@ -36,27 +33,37 @@ void setIfChanged(QComboBox* c, const std::string& text) {
 
 }  // namespace
 
+std::array<MaxLoan::Binding<QLineEdit>, 9> MaxLoan::entryFields() const {
+    using F = PrequalifierFields;
+    return {{{&F::GrossSalary, GrossSalary_},
+             {&F::OtherSalary, OtherSalary_},
+             {&F::AdditionalIncome, AdditionalIncome_},
+             {&F::AutomobilePayment, AutomobilePayment_},
+             {&F::CreditCardPayment, CreditCardPayment_},
+             {&F::OtherLoanPayment, OtherLoanPayment_},
+             {&F::Years, Years_},
+             {&F::Rate, Rate_},
+             {&F::DownPayment, DownPayment_}}};
+}
+
+std::array<MaxLoan::Binding<QLabel>, 8> MaxLoan::resultLabels() const {
+    using F = PrequalifierFields;
+    return {{{&F::TotalIncome, TotalIncome_},
+             {&F::TotalOtherDebts, TotalOtherDebts_},
+             {&F::MonthlyMortgage, MonthlyMortgage_},
+             {&F::MonthlyPrincipalInterest, MonthlyPrincipalInterest_},
+             {&F::MaxHomeLoan, MaxHomeLoan_},
+             {&F::MDP, MDP_},
+             {&F::AffordHouseCost, AffordHouseCost_},
+             {&F::DownPayEx, DownPayEx_}}};
+}
+
 PrequalifierFields MaxLoan::readFields() const {
     PrequalifierFields f;
-    f.GrossSalary = textOf(GrossSalary_);
-    f.OtherSalary = textOf(OtherSalary_);
-    f.AdditionalIncome = textOf(AdditionalIncome_);
-    f.AutomobilePayment = textOf(AutomobilePayment_);
-    f.CreditCardPayment = textOf(CreditCardPayment_);
-    f.OtherLoanPayment = textOf(OtherLoanPayment_);
+    for (const auto& [text, field] : entryFields()) f.*text = field->text().toStdString();
+    for (const auto& [text, label] : resultLabels()) f.*text = label->text().toStdString();
     f.cmb1 = cmb1_->currentText().toStdString();
     f.cmb2 = cmb2_->currentText().toStdString();
-    f.Years = textOf(Years_);
-    f.Rate = textOf(Rate_);
-    f.DownPayment = textOf(DownPayment_);
-    f.TotalIncome = textOf(TotalIncome_);
-    f.TotalOtherDebts = textOf(TotalOtherDebts_);
-    f.MonthlyMortgage = textOf(MonthlyMortgage_);
-    f.MonthlyPrincipalInterest = textOf(MonthlyPrincipalInterest_);
-    f.MaxHomeLoan = textOf(MaxHomeLoan_);
-    f.MDP = textOf(MDP_);
-    f.AffordHouseCost = textOf(AffordHouseCost_);
-    f.DownPayEx = textOf(DownPayEx_);
     f.downPayExVisible = !DownPayEx_->isHidden();
     f.downPayExWidth = downPayExWidth_;
     f.downPayExLeft = downPayExLeft_;
@@ -64,32 +71,17 @@ PrequalifierFields MaxLoan::readFields() const {
 }
 
 void MaxLoan::showFields(const PrequalifierFields& f) {
-    setIfChanged(GrossSalary_, f.GrossSalary);
-    setIfChanged(OtherSalary_, f.OtherSalary);
-    setIfChanged(AdditionalIncome_, f.AdditionalIncome);
-    setIfChanged(AutomobilePayment_, f.AutomobilePayment);
-    setIfChanged(CreditCardPayment_, f.CreditCardPayment);
-    setIfChanged(OtherLoanPayment_, f.OtherLoanPayment);
+    for (const auto& [text, field] : entryFields()) setIfChanged(field, f.*text);
+    for (const auto& [text, label] : resultLabels()) label->setText(QString::fromStdString(f.*text));
     setIfChanged(cmb1_, f.cmb1);
     setIfChanged(cmb2_, f.cmb2);
-    setIfChanged(Years_, f.Years);
-    setIfChanged(Rate_, f.Rate);
-    setIfChanged(DownPayment_, f.DownPayment);
-    TotalIncome_->setText(QString::fromStdString(f.TotalIncome));
-    TotalOtherDebts_->setText(QString::fromStdString(f.TotalOtherDebts));
-    MonthlyMortgage_->setText(QString::fromStdString(f.MonthlyMortgage));
-    MonthlyPrincipalInterest_->setText(QString::fromStdString(f.MonthlyPrincipalInterest));
-    MaxHomeLoan_->setText(QString::fromStdString(f.MaxHomeLoan));
-    MDP_->setText(QString::fromStdString(f.MDP));
-    AffordHouseCost_->setText(QString::fromStdString(f.AffordHouseCost));
-    DownPayEx_->setText(QString::fromStdString(f.DownPayEx));
     downPayExLeft_ = f.downPayExLeft;
     downPayExWidth_ = f.downPayExWidth;
     DownPayEx_->setGeometry(twips(downPayExLeft_), downPayExTop_, twips(downPayExWidth_), DownPayEx_->height());
     DownPayEx_->setVisible(f.downPayExVisible);
 }
 
-bool MaxLoan::incomeShown() const { return hasIncome(textOf(TotalIncome_)); }
+bool MaxLoan::incomeShown() const { return hasIncome(TotalIncome_->text().toStdString()); }
 
 void MaxLoan::ComputePrequalification() {
     const PrequalificationOutcome out = vh::ComputePrequalification(readFields(), typedDownPayment_.toStdString());

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <string>
+#include <utility>
 #include <string_view>
 
 #include "tools/prequalifier/model/prequalification.h"
@@ -66,6 +68,11 @@ private:
     bool typingAmount() const;
 
     // Results (max_loan_results.cpp).
+    template <class Widget>
+    using Binding = std::pair<std::string PrequalifierFields::*, Widget*>;
+    // The entry fields and the result labels (with the down payment's note) beside their texts.
+    std::array<Binding<QLineEdit>, 9> entryFields() const;
+    std::array<Binding<QLabel>, 8> resultLabels() const;
     PrequalifierFields readFields() const;
     void showFields(const PrequalifierFields& f);
     void clearWindow();
