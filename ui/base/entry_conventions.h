@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -43,6 +44,9 @@ public:
 
     // The filter on its own: reduces the text one Backspace at a time until it is acceptable.
     static void filterNumeric(QLineEdit* field, const FieldRules& rules);
+    // The same take-back for a field with its own rule of what may stand while it is typed.
+    static void takeBackUntil(QLineEdit* field, const std::function<bool(const QString&)>& acceptable,
+                              bool emptyShortRejects = false);
     static bool acceptsText(const QString& text, const FieldRules& rules);
 
 signals:

@@ -3,7 +3,9 @@
 
 #include <QWidget>
 
+#include "tools/prequalifier/max_loan_window.h"
 #include "ui/base/app_state.h"
+#include "ui/base/window_placement.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/mdi_form.h"
 #include "ui/yeartable/month_display.h"
@@ -37,7 +39,12 @@ void MDIForm1::showCalculators() {
 
 void MDIForm1::showPrequalifier() {
     if (raiseExisting(prequalifier_)) return;
-    // The Loan Prequalifier opens here.
+    auto* window = new MaxLoan(platform_, this);
+    connect(window, &MaxLoan::calculatorRequested, this, &MDIForm1::showCalculators);
+    placeBelowCentreOf(window, this, 850);
+    prequalifier_ = window;
+    window->show();
+    window->activateWindow();
 }
 
 void MDIForm1::showBestLoanSelector() {
