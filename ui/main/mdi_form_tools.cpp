@@ -3,7 +3,9 @@
 
 #include <QWidget>
 
+#include "tools/calculators/loan_calculator_window.h"
 #include "ui/base/app_state.h"
+#include "ui/base/window_placement.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/mdi_form.h"
 #include "ui/yeartable/month_display.h"
@@ -32,7 +34,14 @@ void closeWindow(QPointer<QWidget>& window) {
 
 void MDIForm1::showCalculators() {
     if (raiseExisting(calculators_)) return;
-    // The Calculators window opens here.
+    auto* window = new frmLoanCalculator(state_, platform_, this);
+    calculators_ = window;
+    placeBelowCentreOf(window, this, 1000);
+    window->show();
+    // Again with the window's frame, where the desktop has drawn it by now.
+    placeBelowCentreOf(window, this, 1000);
+    window->raise();
+    window->activateWindow();
 }
 
 void MDIForm1::showPrequalifier() {
