@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "support/scripted_platform.h"
+#include "support/typing.h"
 #include "tools/calculators/loan_calculator_window.h"
 #include "ui/base/app_state.h"
 
@@ -32,18 +33,18 @@ public:
     QLineEdit* field(const QString& name) const { return find<QLineEdit>(name); }
 
     // Types into a field as the user does: focus it, select all, type.
-    void type(const QString& name, const QString& text) {
-        QLineEdit* f = field(name);
-        f->setFocus(Qt::TabFocusReason);
-        f->selectAll();
-        QTest::keyClicks(f, text);
-    }
+    void type(const QString& name, const QString& text) { typeInto(field(name), text); }
     // Empties a field as the user does: select all, Delete.
     void erase(const QString& name) {
-        QLineEdit* f = field(name);
-        f->setFocus(Qt::TabFocusReason);
-        f->selectAll();
-        QTest::keyClick(f, Qt::Key_Delete);
+        typeInto(field(name), {});
+        QTest::keyClick(field(name), Qt::Key_Delete);
+    }
+    // Types the known ones of amount, rate, term and payment (empty: left as it is) and presses
+    // Calculate.
+    void calculate(const QString& P, const QString& R, const QString& Y, const QString& M) {
+        for (const auto& [name, value] : {std::pair{"P", P}, {"R", R}, {"Y", Y}, {"M", M}})
+            if (!value.isEmpty()) type(name, value);
+        click("cmdCal");
     }
     void click(const QString& name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
     void choose(const QString& option) {

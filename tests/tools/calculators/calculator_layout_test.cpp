@@ -50,12 +50,6 @@ QStringList layoutFaults(const QWidget* frame) {
 
 using Scenario = std::function<void(CalculatorsHarness&)>;
 
-void calculate(CalculatorsHarness& c, const QString& p, const QString& r, const QString& y, const QString& m) {
-    for (const auto& [name, value] : {std::pair{"P", p}, {"R", r}, {"Y", y}, {"M", m}})
-        if (!value.isEmpty()) c.type(name, value);
-    c.click("cmdCal");
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Scenario)
@@ -70,17 +64,17 @@ private slots:
 void CalculatorLayoutTest::nothingOverlapsOrIsCutOff_data() {
     QTest::addColumn<Scenario>("scenario");
     QTest::newRow("start") << Scenario([](CalculatorsHarness&) {});
-    QTest::newRow("traditional") << Scenario([](CalculatorsHarness& c) { calculate(c, "100000", "7", "30", ""); });
-    QTest::newRow("term") << Scenario([](CalculatorsHarness& c) { calculate(c, "100000", "7", "", "665.30"); });
-    QTest::newRow("unpayable") << Scenario([](CalculatorsHarness& c) { calculate(c, "100000", "12", "", "1000"); });
+    QTest::newRow("traditional") << Scenario([](CalculatorsHarness& c) { c.calculate("100000", "7", "30", ""); });
+    QTest::newRow("term") << Scenario([](CalculatorsHarness& c) { c.calculate("100000", "7", "", "665.30"); });
+    QTest::newRow("unpayable") << Scenario([](CalculatorsHarness& c) { c.calculate("100000", "12", "", "1000"); });
     QTest::newRow("biweekly") << Scenario([](CalculatorsHarness& c) {
         c.choose("optBiweekly");
         c.choose("OptionMonth");
-        calculate(c, "250000", "6.5", "", "800");
+        c.calculate("250000", "6.5", "", "800");
     });
     QTest::newRow("reverse") << Scenario([](CalculatorsHarness& c) {
         c.choose("optRM");
-        calculate(c, "", "6", "10", "500");
+        c.calculate("", "6", "10", "500");
     });
     QTest::newRow("interest") << Scenario([](CalculatorsHarness& c) {
         c.choose("optInterest");

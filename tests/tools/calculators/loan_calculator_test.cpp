@@ -32,10 +32,7 @@ private slots:
 void LoanCalculatorTest::paymentThenTheRateSearchedBack() {
     CalculatorsHarness c;
     QCOMPARE(c.focusName(), QString("P"));
-    c.type("P", "100000");
-    c.type("R", "7");
-    c.type("Y", "30");
-    c.click("cmdCal");
+    c.calculate("100000", "7", "30", "");
     QCOMPARE(c.text("M"), QString("$665.30"));
     QCOMPARE(c.text("P"), QString("$100,000.00"));  // rewritten when it was left
 
@@ -50,10 +47,7 @@ void LoanCalculatorTest::paymentThenTheRateSearchedBack() {
 
 void LoanCalculatorTest::termResultTakesTwoLinesAndIsThenNoNumber() {
     CalculatorsHarness c;
-    c.type("P", "100000");
-    c.type("R", "7");
-    c.type("M", "665.30");
-    c.click("cmdCal");
+    c.calculate("100000", "7", "", "665.30");
     QCOMPARE(c.text("Y"), QString("30.00 Years or\r\n361 Months"));
     QCOMPARE(c.find<QGroupBox>("Frame1")->title(), QString("Time In Loan"));
     QVERIFY(!c.find<QRadioButton>("OptionYear")->isChecked());
@@ -75,10 +69,7 @@ void LoanCalculatorTest::termResultTakesTwoLinesAndIsThenNoNumber() {
 
 void LoanCalculatorTest::unpayableLoanEnlargesTheTerm() {
     CalculatorsHarness c;
-    c.type("P", "100000");
-    c.type("R", "12");
-    c.type("M", "1,000");
-    c.click("cmdCal");
+    c.calculate("100000", "12", "", "1,000");
     QCOMPARE(c.text("Y"), QString("Your Minimum Monthly Payment Is $1,000.00"));
     QCOMPARE(c.find<QGroupBox>("Frame1")->title(), QString("Unpayable Loan !!!"));
     QLineEdit* y = c.field("Y");
@@ -98,11 +89,7 @@ void LoanCalculatorTest::unpayableLoanEnlargesTheTerm() {
 
 void LoanCalculatorTest::allFourFilledBeepsAndChangesNothing() {
     CalculatorsHarness c;
-    c.type("P", "100000");
-    c.type("R", "7");
-    c.type("Y", "30");
-    c.type("M", "665.30");
-    c.click("cmdCal");
+    c.calculate("100000", "7", "30", "665.30");
     const auto& shown = c.platform.messages.shown;
     QCOMPARE(shown.size(), std::size_t(2));
     QCOMPARE(shown[0].kind, QString("beep"));
@@ -120,10 +107,7 @@ void LoanCalculatorTest::reverseMortgageAmount() {
     CalculatorsHarness c;
     c.choose("optRM");
     QCOMPARE(c.text("Label1"), QString("Amount of Equity ($)"));
-    c.type("R", "6");
-    c.type("Y", "10");
-    c.type("M", "500");
-    c.click("cmdCal");
+    c.calculate("", "6", "10", "500");
     QCOMPARE(c.text("P"), QString("$81,940.00"));
     // The advance back from the equity: a whole number of dollars.
     c.erase("M");
@@ -135,10 +119,7 @@ void LoanCalculatorTest::monthsOptionCountsPayments() {
     CalculatorsHarness c;
     c.choose("OptionMonth");
     QCOMPARE(c.find<QGroupBox>("Frame1")->title(), QString("Months in Loan"));
-    c.type("P", "100000");
-    c.type("R", "7");
-    c.type("Y", "180");
-    c.click("cmdCal");
+    c.calculate("100000", "7", "180", "");
     QCOMPARE(c.text("M"), QString("$898.83"));
     c.choose("OptionYear");
     QCOMPARE(c.find<QGroupBox>("Frame1")->title(), QString("Years in Loan"));
@@ -197,10 +178,7 @@ void LoanCalculatorTest::modeSwitchClearsAndRecaptions() {
     QFETCH(int, rateTop);
     QFETCH(int, headingPixels);
     CalculatorsHarness c;
-    c.type("P", "100000");
-    c.type("R", "7");
-    c.type("Y", "30");
-    c.click("cmdCal");
+    c.calculate("100000", "7", "30", "");
     c.choose("OptionMonth");
     c.choose(option);
     for (const char* f : {"P", "R", "Y", "M"}) QCOMPARE(c.text(f), QString());
