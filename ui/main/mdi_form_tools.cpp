@@ -17,6 +17,8 @@ namespace {
 // An open window is brought forward; true when there was one.
 bool raiseExisting(QWidget* window) {
     if (!window) return false;
+    // A minimized one comes back to its size, as the user asked to see it.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

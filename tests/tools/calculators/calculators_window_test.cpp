@@ -52,6 +52,10 @@ void CalculatorsWindowTest::opensOnceBelowTheMainWindowsCentre() {
     QCOMPARE(calculatorWindows(h), QList<QWidget*>{calc});
     QVERIFY(QTest::qWaitForWindowActive(calc));
     QCOMPARE(calc->findChild<QLineEdit*>("P")->text(), QString("250"));
+    // A minimized window comes back.
+    calc->showMinimized();
+    openWithCtrlL(h);
+    QVERIFY(!calc->isMinimized());
 }
 
 void CalculatorsWindowTest::closedWindowOpensAfresh() {

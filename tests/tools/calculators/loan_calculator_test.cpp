@@ -41,7 +41,7 @@ void LoanCalculatorTest::paymentThenTheRateSearchedBack() {
     QCOMPARE(c.text("R"), QString("7.000"));
     QVERIFY(!QApplication::overrideCursor());
     // The search hands the focus on from the button, as a Tab would.
-    QVERIFY(c.focusName() != "cmdCal");
+    QCOMPARE(c.focusName(), QString("OptionYear"));
     QVERIFY(c.platform.messages.shown.empty());
 }
 
