@@ -27,6 +27,7 @@ private slots:
     void keyboardPressesTheButtons_data();
     void keyboardPressesTheButtons();
     void keysInAFieldStayInTheField();
+    void aClickOnTheDisplayGivesTheKeypadTheKeys();
 };
 
 void KeypadTest::buttonsClicked_data() {
@@ -107,6 +108,17 @@ void KeypadTest::keysInAFieldStayInTheField() {
     QTest::keyClick(c.field("P"), Qt::Key_Return);
     QCOMPARE(c.text("Readout"), QString("0."));
     QCOMPARE(c.focusName(), QString("R"));
+}
+
+void KeypadTest::aClickOnTheDisplayGivesTheKeypadTheKeys() {
+    CalculatorsHarness c;
+    c.type("P", "5");
+    QTest::mouseClick(c.find<QLabel>("Readout"), Qt::LeftButton);
+    QCOMPARE(c.focusName(), QString("Calculator1"));
+    QTest::keyClicks(QApplication::focusWidget(), "8-3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(c.text("Readout"), QString("5"));
+    QCOMPARE(c.text("P"), QString("$5.00"));
 }
 
 VH_QT_TEST(KeypadTest)
