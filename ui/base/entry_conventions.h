@@ -62,6 +62,7 @@ private:
     QWidget* window_;
     QPointer<QPushButton> defaultButton_;
     QHash<QLineEdit*, FieldRules> fields_;
+    QPointer<QLineEdit> clickEnters_;
 };
 
 }  // namespace vh::ui
