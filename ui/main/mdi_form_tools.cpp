@@ -1,8 +1,12 @@
 // The tool windows and the charts: each opens once, is brought forward when opened again, and
 // closes with New Loan Calculation and with the main window.
 
+#include <QMdiSubWindow>
 #include <QWidget>
 
+#include "charts/chart.h"
+#include "charts/sum_chart.h"
+#include "ui/base/app_state.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/mdi_form.h"
 #include "ui/yeartable/month_display.h"
@@ -18,6 +22,11 @@ bool raiseExisting(QWidget* window) {
     window->raise();
     window->activateWindow();
     return true;
+}
+
+// The current loan as the charts take it.
+LoanChartInputs chartInputs(const AppState& state, const QString& loanType) {
+    return {loanType.toStdString(), state.CurrentLoanAmount, state.PaymentsPerYear};
 }
 
 void closeWindow(QPointer<QWidget>& window) {
@@ -54,14 +63,16 @@ void MDIForm1::showLoanChart() {
     // The chart shows the schedule with every typed edit applied.
     applyUpdateIfPending();
     if (raiseExisting(loanChart_)) return;
-    // The loan chart opens here.
+    loanChart_ = openChartWindow(mdi_, new Chart(state_.WorkingFilePath.toStdString(),
+                                                 chartInputs(state_, loanTypeText())));
 }
 
 void MDIForm1::showSummaryChart() {
     if (!loanLoaded()) return;
     applyUpdateIfPending();
     if (raiseExisting(summaryChart_)) return;
-    // The summary chart opens here.
+    summaryChart_ = openChartWindow(mdi_, new SumChart(state_.WorkingFilePath.toStdString(),
+                                                       chartInputs(state_, loanTypeText()).loanType));
 }
 
 void MDIForm1::closeChartWindows() {
