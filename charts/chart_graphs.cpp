@@ -37,16 +37,15 @@ void fillSummaryGraph(Graph& graph, const SummaryChartValues& values) {
     graph.setNumPoints(static_cast<int>(values.items.size()));
     graph.setThisSet(1);
     graph.setThisPoint(1);
-    QStringList names;
+    int point = 1;
     for (const SummaryChartItem& item : values.items) {
+        ++point;
         if (item.amount)
             graph.setGraphData(item.amount->toDouble());
         else
-            graph.setThisPoint(static_cast<int>(names.size()) + 2);  // no value: the bar stays empty
-        names << QString::fromStdString(item.caption).simplified();
+            graph.setThisPoint(point);  // no value: its bar stays empty
     }
     graph.setColours(summaryColours());
-    graph.setNames(names);
     graph.setLabelEvery(1);
     graph.setTickEvery(1);
     graph.drawGraph();

@@ -151,7 +151,7 @@ void Graph::drawGraph() {
     drawn_.assign(values_.size(), 0);
     chart_->setTitle(title_);
     chart_->legend()->setVisible(!title_.isEmpty());
-    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->legend()->setAlignment(style_ == Style::Lines ? Qt::AlignBottom : Qt::AlignRight);
     if (style_ == Style::Lines)
         drawLines();
     else
