@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/file_ops.h"
 #include "engine/schedule_math.h"
 #include "formats/loan_records.h"
 
@@ -144,6 +145,9 @@ SummaryChartValues computeSummaryChart(const Records& file, const std::string& l
     return v;
 }
 
+// The largest loan file is (32,767 + 10) records of 100 bytes; anything longer is read record by record.
+constexpr std::uint64_t kWholeReadLimit = 4u << 20;
+
 }  // namespace
 
 int chartTickSpacing(int points) { return points > 36 ? points / 30 : 1; }
@@ -155,6 +159,8 @@ LoanChartSeries loanChartSeries(const RecordImage& file, const LoanChartInputs& 
 }
 
 LoanChartSeries loanChartSeries(const std::string& workingFile, const LoanChartInputs& in) {
+    // Read whole when it is of a loan's size, one read instead of one per record.
+    if (auto bytes = readWholeFile(workingFile, kWholeReadLimit)) return computeLoanChart(RecordImage(std::move(*bytes)), in);
     RecordFile file;
     if (!file.open(workingFile, true)) return computeLoanChart(RecordImage(), in);
     return computeLoanChart(file, in);
