@@ -1,9 +1,10 @@
 #include "charts/chart.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolTip>
 
 #include "charts/chart_graphs.h"
 #include "charts/graph.h"
@@ -15,11 +16,11 @@ namespace {
 
 constexpr int kTop = ChartWindow::kVisibleTop;
 constexpr int kGraphLeft = 8;
-constexpr int kGraphWidth = 584;
+constexpr int kGraphWidth = 590;
 constexpr int kGraphTop = kTop + 26;
 constexpr int kGraphHeight = 340;
 constexpr int kSideLeft = kGraphLeft + kGraphWidth + 8;
-constexpr int kSideWidth = ChartWindow::kWidth - kSideLeft - 8;
+constexpr int kSideWidth = ChartWindow::kContentWidth - kSideLeft - 4;
 
 QString money(double value) { return QString::fromStdString(formatMoney(value)); }
 
@@ -44,6 +45,18 @@ Chart::Chart(const std::string& workingFile, const LoanChartInputs& loan, QWidge
     Graph1_->setGeometry(kGraphLeft, kGraphTop, kGraphWidth, kGraphHeight);
     fillLoanGraph(*Graph1_, series_);
     connect(Graph1_, &Graph::pointHovered, this, &Chart::showPointText);
+    // The hover text is drawn in the chart rather than as a tool tip, which the pointer's own
+    // movements would take away again.
+    lblPointText_ = new QLabel(Graph1_);
+    lblPointText_->setObjectName("lblPointText");
+    lblPointText_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblPointText_->setFrameShape(QFrame::Box);
+    lblPointText_->setAutoFillBackground(true);
+    lblPointText_->setMargin(3);
+    QPalette tip = lblPointText_->palette();
+    tip.setColor(QPalette::Window, QColor(255, 255, 225));
+    lblPointText_->setPalette(tip);
+    lblPointText_->hide();
 
     // The legend: a coloured bar and a text in the same colour for each line.
     Picture1_ = new QFrame(this);
@@ -95,10 +108,19 @@ QString Chart::pointText(int point) const {
 
 void Chart::showPointText(int point, const QPoint& globalPos) {
     const QString text = pointText(point);
-    if (text.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(globalPos, text, Graph1_);
+    if (text.isEmpty()) {
+        lblPointText_->hide();
+        return;
+    }
+    lblPointText_->setText(text);
+    lblPointText_->adjustSize();
+    // Beside the pointer, inside the chart.
+    QPoint at = Graph1_->mapFromGlobal(globalPos) + QPoint(14, 14);
+    at.setX(std::min(at.x(), Graph1_->width() - lblPointText_->width() - 2));
+    at.setY(std::min(at.y(), Graph1_->height() - lblPointText_->height() - 2));
+    lblPointText_->move(at);
+    lblPointText_->show();
+    lblPointText_->raise();
 }
 
 }  // namespace vh::ui

@@ -22,6 +22,7 @@ public:
     const LoanChartSeries& series() const { return series_; }
     // The hover text at a point (from 1): its payment number and both balances.
     QString pointText(int point) const;
+    QLabel* hoverText() const { return lblPointText_; }
 
 private:
     QLabel* addText(const char* name, const QString& text, const QColor& colour, const QRect& at, QWidget* parent);
@@ -30,6 +31,7 @@ private:
     LoanChartSeries series_;
     Graph* Graph1_ = nullptr;
     QFrame* Picture1_ = nullptr;
+    QLabel* lblPointText_ = nullptr;
 };
 
 }  // namespace vh::ui

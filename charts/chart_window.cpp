@@ -34,17 +34,17 @@ ChartWindow::ChartWindow(const QString& name, const QString& caption, const QStr
     setFixedSize(kWidth, kHeight);
 
     head_ = hiddenPrintText(headName, this);
-    head_->setGeometry(20, 40, kWidth - 40, kVisibleTop - 50);
+    head_->setGeometry(20, 40, kContentWidth - 40, kVisibleTop - 50);
     QFont bold = head_->font();
     bold.setBold(true);
     bold.setPixelSize(16);
     head_->setFont(bold);
     tail_ = hiddenPrintText(tailName, this);
-    tail_->setGeometry(20, kVisibleTop + kVisibleHeight + 10, kWidth - 40, kHeight - kVisibleTop - kVisibleHeight - 20);
+    tail_->setGeometry(20, kVisibleTop + kVisibleHeight + 10, kContentWidth - 40, kHeight - kVisibleTop - kVisibleHeight - 20);
 
     Command1_ = new QPushButton("X", this);
     Command1_->setObjectName("Command1");
-    Command1_->setGeometry(kWidth - 26, kVisibleTop + 4, 20, 20);
+    Command1_->setGeometry(kContentWidth - 22, kVisibleTop + 4, 20, 20);
     Command1_->setToolTip("Close the chart");
     connect(Command1_, &QPushButton::clicked, this, [this] {
         // Inside the main window's area the sub-window is what closes.

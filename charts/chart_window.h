@@ -17,7 +17,8 @@ namespace vh::ui {
 class ChartWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 776;
+    static constexpr int kWidth = 800;         // as wide as the year table it covers
+    static constexpr int kContentWidth = 780;  // clear of the area's vertical scroll bar
     static constexpr int kHeight = 1000;      // 15,000 twips
     static constexpr int kVisibleTop = 133;   // 2,000 twips
     static constexpr int kVisibleHeight = 460;  // what the main window's area shows

@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -45,6 +46,7 @@ public:
     GraphView(QChart* chart, Graph* graph) : QChartView(chart), graph_(graph) {
         setRenderHint(QPainter::Antialiasing);
         setMouseTracking(true);
+        viewport()->setMouseTracking(true);
     }
 
 protected:
@@ -67,6 +69,8 @@ protected:
     }
     void leaveEvent(QEvent* event) override {
         QChartView::leaveEvent(event);
+        // The hover text itself showing under the pointer is no leaving.
+        if (viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos()))) return;
         graph_->hoverAt(QPoint(-1, -1), QPoint());
     }
 

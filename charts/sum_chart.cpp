@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kTop = ChartWindow::kVisibleTop;
 constexpr int kBoxLeft = 510;
-constexpr int kBoxWidth = ChartWindow::kWidth - kBoxLeft - 8;
+constexpr int kBoxWidth = ChartWindow::kContentWidth - kBoxLeft - 4;
 constexpr int kBoxHeight = 780;  // twips
 constexpr int kValueWidth = 100;
 

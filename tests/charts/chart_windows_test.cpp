@@ -324,6 +324,12 @@ void ChartWindowsTest::hoverShowsThePaymentAndBothBalances() {
     QTRY_VERIFY(!hovered.isEmpty());
     const int point = hovered.last().at(0).toInt();
     QVERIFY2(point > 170 && point < 190, qPrintable(QString::number(point)));
+    QVERIFY(chart->hoverText()->isVisible());
+    QCOMPARE(chart->hoverText()->text(), chart->pointText(point));
+    QVERIFY(g->rect().contains(chart->hoverText()->geometry()));
+    // Away from the plot it goes.
+    QTest::mouseMove(viewport, QPoint(2, 2));
+    QTRY_VERIFY(!chart->hoverText()->isVisible());
 }
 
 void ChartWindowsTest::noLoanNoChart() {
