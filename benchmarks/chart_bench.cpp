@@ -3,33 +3,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "benchmarks/bench_loans.h"
 #include "common/file_ops.h"
 #include "engine/chart_csv.h"
 #include "engine/chart_series.h"
-#include "engine/generation.h"
 #include "formats/loan_records.h"
-#include "formats/working_files.h"
 
 namespace {
 
-// A generated loan installed as the working file of a fresh folder.
-std::string installLoan(const char* term, vh::TermUnit unit) {
-    std::string folder = (std::filesystem::temp_directory_path() / "vardenholt-chart-bench-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) std::abort();
-    vh::LoanInputs in;
-    in.amountText = "100000";
-    in.rateText = "6";
-    in.termText = term;
-    in.unit = unit;
-    in.startText = "01/15/2004";
-    const auto outcome = vh::generateLoan(in, 0);
-    if (!outcome.loan || !vh::installWorkingFile(folder, outcome.loan->file.bytes())) std::abort();
-    return vh::workingFilePath(folder);
-}
+using vh::bench::installLoan;
 
 const vh::LoanChartInputs kInputs{"Fixed Rate", vh::Currency::fromWhole(100000), 12};
 
