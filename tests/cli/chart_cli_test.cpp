@@ -65,7 +65,9 @@ TEST(ChartCli, RefusedInputWritesNothing) {
         const char* message;
     };
     const Case cases[] = {
+#ifdef VARDENHOLT_CLI_RENDERS
         {{"chart", junk, "-o", out}, "junk.vdh: not a loan file"},
+#endif
         {{"chart", junk, "--csv"}, "not a loan file"},
         {{"chart", folder.file("none.vdh"), "--csv"}, "no such file"},
         {{"chart", file}, "give either --csv or -o"},
