@@ -1,8 +1,11 @@
 // The tool windows and the charts: each opens once, is brought forward when opened again, and
 // closes with New Loan Calculation and with the main window.
 
+#include <QMdiSubWindow>
 #include <QWidget>
 
+#include "charts/chart.h"
+#include "charts/sum_chart.h"
 #include "tools/calculators/loan_calculator_window.h"
 #include "tools/prequalifier/max_loan_window.h"
 #include "ui/base/app_state.h"
@@ -24,6 +27,11 @@ bool raiseExisting(QWidget* window) {
     window->raise();
     window->activateWindow();
     return true;
+}
+
+// The current loan as the charts take it.
+LoanChartInputs chartInputs(const LoanSession& session) {
+    return {session.loanTypeText(), session.loanAmount(), session.paymentsPerYear()};
 }
 
 void closeWindow(QPointer<QWidget>& window) {
@@ -72,14 +80,14 @@ void MDIForm1::showLoanChart() {
     // The chart shows the schedule with every typed edit applied.
     if (!state_.session.applyPendingUpdate("The loan chart cannot be shown")) return;
     if (raiseExisting(loanChart_)) return;
-    // The loan chart opens here.
+    loanChart_ = openChartWindow(mdi_, new Chart(state_.session.workingFilePath(), chartInputs(state_.session)));
 }
 
 void MDIForm1::showSummaryChart() {
     if (!loanLoaded()) return;
     if (!state_.session.applyPendingUpdate("The summary chart cannot be shown")) return;
     if (raiseExisting(summaryChart_)) return;
-    // The summary chart opens here.
+    summaryChart_ = openChartWindow(mdi_, new SumChart(state_.session.workingFilePath(), state_.session.loanTypeText()));
 }
 
 void MDIForm1::closeChartWindows() {
