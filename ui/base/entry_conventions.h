@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -17,6 +18,9 @@ namespace vh::ui {
 struct FieldRules {
     bool numeric = false;         // the numeric filter
     bool acceptLoneDollar = false;  // "$" alone may stand while an amount is typed
+    bool acceptLoneMinus = false;   // "-" alone may stand while a negative amount is typed
+    // A further limit on a text that reads as a number (a rate of at most 100); none: any number.
+    std::function<bool(double)> allowsValue;
     bool emptyShortRejects = false;  // a rejected text shorter than two characters is emptied at once
     bool moneyOnLeave = false;
     bool dateOnLeave = false;

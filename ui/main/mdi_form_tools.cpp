@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "tools/bestloan/compare_window.h"
+#include "ui/base/window_placement.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/mdi_form.h"
 #include "ui/yeartable/month_display.h"
@@ -41,7 +43,13 @@ void MDIForm1::showPrequalifier() {
 
 void MDIForm1::showBestLoanSelector() {
     if (raiseExisting(bestLoanSelector_)) return;
-    // The Best Loan Selector opens here.
+    auto* selector = new frmCompare(state_, platform_, mainLoanInputs(), this);
+    selector->setAttribute(Qt::WA_DeleteOnClose);
+    bestLoanSelector_ = selector;
+    // Placed before it shows, and again once its window frame is known.
+    placeBelowCentreOf(selector, this, 280);
+    raiseExisting(selector);
+    placeBelowCentreOf(selector, this, 280);
 }
 
 void MDIForm1::showBuyRent() {
