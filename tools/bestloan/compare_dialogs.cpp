@@ -44,7 +44,7 @@ bool frmCompare::opensCloseCost(const LoanSide& s) const {
 void frmCompare::openCloseCost(LoanSide& s) {
     if (dialog_ || !s.txtCloseCost->isEnabled() || !opensCloseCost(s)) return;
     s.feesDirty = true;
-    auto* dialog = new frmCloseCost(state_.programFolder, s.loan, txtLoan_, parentWidget());
+    auto* dialog = new frmCloseCost(state_.programFolder, s.loan, txtLoan_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &frmCloseCost::stored, this, [this, loan = s.loan](const QString& feesText) {
         side(loan).txtCloseCost->setText(feesText);
@@ -63,7 +63,7 @@ void frmCompare::openRepeatDialog(LoanSide& s, int row) {
     if (dialog_ || !isComputed(s.loan) || !cell->isEnabled()) return;
     // The amount as the cell shows it; what is no amount repeats as 0, as leaving the cell makes it.
     const Currency amount = parseCurrency(cell->text().toStdString()).value_or(Currency());
-    auto* dialog = new frmExtraPayYear(s.loan, parentWidget());
+    auto* dialog = new frmExtraPayYear(s.loan, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &frmExtraPayYear::repeatChosen, this, [this, loan = s.loan, row, amount](bool everyYear) {
         const bestloan::RepeatResult r = bestloan::RepeatExtraPayment(folder(), loan, k_, row, amount, everyYear);
@@ -86,6 +86,8 @@ void frmCompare::suspendFor(QWidget* dialog) {
     QWidget* focus = QApplication::focusWidget();
     focusBeforeDialog_ = focus && isAncestorOf(focus) ? focus : nullptr;
     setEnabled(false);
+    // A window of its own, it can be enabled while this window is not; it stays in front of it.
+    dialog->setEnabled(true);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

@@ -2,7 +2,6 @@
 // over from the main window; a file that cannot be trusted gives a fresh, empty comparison.
 // Closing it: what was typed is calculated, and a file with nothing computed is deleted.
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -108,8 +107,9 @@ void frmCompare::startAfterDamage() {
 }
 
 void frmCompare::commitFocusedField() {
-    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!field || !isAncestorOf(field)) return;
+    // The window's own focus field: the main window may be the active one when it closes this.
+    auto* field = qobject_cast<QLineEdit*>(focusWidget());
+    if (!field) return;
     if (auto it = fields_.constFind(field); it != fields_.constEnd()) fieldLeft(*it);
 }
 

@@ -25,7 +25,7 @@ namespace {
 constexpr int kMargin = 6;
 constexpr int kPayNoWidth = 36;
 constexpr int kDateWidth = 78;
-constexpr int kFrameWidth = 320;
+constexpr int kFrameWidth = 332;
 constexpr int kFrameTop = 42;
 constexpr int kFieldsHeight = 22;
 constexpr int kHeaderTop = 102;  // inside a frame
@@ -42,11 +42,11 @@ constexpr int kHeight = kVerdictTop + kVerdictHeight + kMargin;
 
 // The columns of a loan inside its frame: interest to date, extra payment, remaining principal.
 constexpr int kInterestLeft = 4;
-constexpr int kInterestWidth = 104;
+constexpr int kInterestWidth = 106;
 constexpr int kExtraLeft = kInterestLeft + kInterestWidth;
-constexpr int kExtraWidth = 100;
+constexpr int kExtraWidth = 102;
 constexpr int kRemainingLeft = kExtraLeft + kExtraWidth;
-constexpr int kRemainingWidth = 108;
+constexpr int kRemainingWidth = 116;
 
 QFont boldFont(QFont f) {
     f.setBold(true);
@@ -145,7 +145,7 @@ void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background,
     const char* digit = a ? "1" : "2";
     auto name = [digit](const char* base) { return QString(base) + digit; };
 
-    auto* frame = new QGroupBox(a ? "Loan A " : "Loan B", this);
+    auto* frame = new QGroupBox(a ? "Loan A" : "Loan B", this);
     frame->setObjectName(a ? "Frame1" : "Frame2");
     frame->setGeometry(x, kFrameTop, kFrameWidth, kFrameHeight);
     frame->setAutoFillBackground(true);
@@ -168,30 +168,31 @@ void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background,
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return e;
     };
-    label("Rate %:", 8, 22, 92);
-    side.txtRate = field("txtRate", 102, 22, 92);
-    label("Fixed Fees:", 8, 48, 92);
-    side.txtCloseCost = field("txtCloseCost", 102, 48, 92);
+    label("Rate %:", 8, 22, 104);
+    side.txtRate = field("txtRate", 112, 22, 92);
+    label("Fixed Fees:", 8, 48, 104);
+    side.txtCloseCost = field("txtCloseCost", 112, 48, 92);
     side.txtCloseCost->setReadOnly(true);
     side.txtCloseCost->setCursor(Qt::PointingHandCursor);
     side.txtCloseCost->setToolTip("Click to enter the closing costs");
-    label("Monthly Payment:", 8, 74, 92);
-    side.txtMonthPay = field("txtMonthPay", 102, 74, 92);
-    label("Term:", 202, 22, 36);
-    side.txtTerm = field("txtTerm", 240, 22, 72);
+    label("Monthly Payment:", 8, 74, 104);
+    side.txtMonthPay = field("txtMonthPay", 112, 74, 92);
+    side.txtMonthPay->setEnabled(false);
+    label("Term:", 210, 22, 36);
+    side.txtTerm = field("txtTerm", 248, 22, 78);
 
     side.optYear = new QRadioButton("Years", frame);
     side.optYear->setObjectName(name("optYear"));
-    side.optYear->setGeometry(202, 48, 54, kFieldsHeight);
+    side.optYear->setGeometry(208, 48, 56, kFieldsHeight);
     side.optMonth = new QRadioButton("Months", frame);
     side.optMonth->setObjectName(name("optMonth"));
-    side.optMonth->setGeometry(256, 48, 62, kFieldsHeight);
+    side.optMonth->setGeometry(264, 48, 66, kFieldsHeight);
     for (QRadioButton* o : {side.optYear, side.optMonth}) setTextColour(o, Qt::black);
     side.optYear->setChecked(true);
 
     side.cmdClear = new QPushButton(a ? "Clear A" : "Clear B", frame);
     side.cmdClear->setObjectName(name("cmdClear"));
-    side.cmdClear->setGeometry(216, 73, 96, 24);
+    side.cmdClear->setGeometry(230, 73, 96, 24);
     side.cmdClear->setAutoDefault(false);
     connect(side.cmdClear, &QPushButton::clicked, this, [this, loan = side.loan] { cmdClear_Click(loan); });
     for (QRadioButton* o : {side.optYear, side.optMonth})
@@ -305,12 +306,6 @@ void frmCompare::setTabOrder() {
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-frmCompare::~frmCompare() {
-    // The dialogs belong to the main window; they go with this window.
-    if (dialog_) {
-        dialog_->hide();
-        dialog_->deleteLater();
-    }
-}
+frmCompare::~frmCompare() = default;
 
 }  // namespace vh::ui

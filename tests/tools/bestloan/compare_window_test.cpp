@@ -399,6 +399,13 @@ void CompareWindowTest::typedComparisonIsKeptWhenClosedWithoutCalculate() {
     QVERIFY(s.open());
     s.click("cmdYear(0)");
     QCOMPARE(s.text("e1(0)"), QString("$500.00"));
+
+    // Also when the program ends from the main window, the selector no longer the active one.
+    s.type("e1(1)", "700");
+    SelectorHarness::activate(h.window.get());
+    QVERIFY(h.window->close());
+    QCOMPARE(rowOf(h, bl::Loan::A, 2).ExtraPayment, vh::Currency::fromWhole(700));
+    QCOMPARE(rowOf(h, bl::Loan::A, 2).RemainingPrincipal, vh::Currency::fromTicks(1983983000));  // recomputed
 }
 
 void CompareWindowTest::damagedFileOpensAsAFreshComparison() {

@@ -42,8 +42,7 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The selector's widgets first (the main window has its own Frame1, Label1, ...), then the
-    // dialogs, which belong to the main window.
+    // The selector's widgets and dialogs first (the main window has its own Frame1, Label1, ...).
     template <class T = QWidget>
     T* find(const QString& name) const {
         if (window)
