@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,8 +28,9 @@ void BM_SelectorCalculateTwo30YearLoans(benchmark::State& state) {
         state.SkipWithError("the selector did not open");
         return;
     }
+    // A tool window counts as active while the main window is; wait until it holds the focus.
     selector->activateWindow();
-    if (!QTest::qWaitForWindowActive(selector)) {
+    if (!QTest::qWaitFor([selector] { return QApplication::activeWindow() == selector; })) {
         state.SkipWithError("the selector did not become active");
         return;
     }

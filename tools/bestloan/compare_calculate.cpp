@@ -12,7 +12,7 @@
 #include "common/numeric_text.h"
 #include "tools/bestloan/compare_colours.h"
 #include "tools/bestloan/compare_window.h"
-#include "tools/bestloan/model/conclusion.h"
+#include "tools/bestloan/model/comparison_calculate.h"
 #include "tools/bestloan/model/selector_maintenance.h"
 #include "tools/bestloan/model/selector_view.h"
 #include "ui/base/layout_units.h"
@@ -60,9 +60,10 @@ void frmCompare::cmdNewLoan_Click() {
     in.loanText = str(txtLoan_);
     for (LoanSide& s : loans_)
         (s.loan == Loan::A ? in.a : in.b) = inputsOf(s.txtRate, s.txtTerm, s.optMonth, s.txtCloseCost);
-    const bestloan::CalculationResult result = bestloan::NewCalculation(folder(), in);
+    const bestloan::ComparisonResult comparison = bestloan::CalculateComparison(folder(), in);
     // The file could not be written or an amount left the money range: nothing changed.
-    if (!result.ok) return;
+    if (!comparison.ok) return;
+    const bestloan::CalculationResult& result = comparison.calculation;
 
     for (LoanSide& s : loans_) {
         const bestloan::LoanCalculation& out = result.of(s.loan);
@@ -83,15 +84,13 @@ void frmCompare::cmdNewLoan_Click() {
     setLocked(txtLoan_, anyComputed());
     enableYearButtons(result.enabledYearButtons);
 
-    showConclusion();
-    bestloan::BestLoanUpdateClear(folder());
+    showVerdict(comparison.conclusion);
     cmdNewLoan_->setEnabled(false);
     for (LoanSide& s : loans_) s.rateDirty = s.paymentDirty = s.feesDirty = s.extraDirty = s.rateApplied = false;
     typedSinceCalculate_ = false;
 }
 
-void frmCompare::showConclusion() {
-    const bestloan::ConclusionResult c = bestloan::Conclusion(folder());
+void frmCompare::showVerdict(const bestloan::ConclusionResult& c) {
     // Where no verdict describes the comparison, an old one would mislead: the box is emptied.
     QString verdict = qs(c.verdict.value_or(""));
     verdict.replace("\r\n", "\n");

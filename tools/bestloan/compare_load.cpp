@@ -69,7 +69,7 @@ void frmCompare::restoreComparison(const bestloan::SelectorHeader& header) {
     setLocked(txtStartDate_, true);
     setLocked(txtLoan_, true);
     k_ = 0;
-    showConclusion();
+    showVerdict(bestloan::Conclusion(folder()));
 }
 
 void frmCompare::takeOverLoanA(const MainLoanInputs& main) {

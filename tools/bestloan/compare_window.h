@@ -9,6 +9,7 @@
 #include <array>
 
 #include "tools/bestloan/model/calculation.h"
+#include "tools/bestloan/model/conclusion.h"
 #include "tools/bestloan/model/selector_records.h"
 #include "ui/base/main_loan_inputs.h"
 
@@ -104,7 +105,7 @@ private:
 
     // Calculate, the year display and Clear (compare_calculate.cpp).
     void clean(LoanSide& side);
-    void showConclusion();
+    void showVerdict(const bestloan::ConclusionResult& conclusion);
     void enableYearButtons(int count);
     void setLocked(QLineEdit* field, bool locked);
     void lockTerm(LoanSide& side, bool locked);
