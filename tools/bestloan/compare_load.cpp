@@ -107,8 +107,10 @@ void frmCompare::startAfterDamage() {
 }
 
 void frmCompare::commitFocusedField() {
-    // The window's own focus field: the main window may be the active one when it closes this.
-    auto* field = qobject_cast<QLineEdit*>(focusWidget());
+    // The window's own focus field: the main window may be the active one when it closes this,
+    // and a dialog open over it has taken the focus away.
+    QWidget* focus = focusWidget() ? focusWidget() : focusBeforeDialog_.data();
+    auto* field = qobject_cast<QLineEdit*>(focus);
     if (!field) return;
     if (auto it = fields_.constFind(field); it != fields_.constEnd()) fieldLeft(*it);
 }

@@ -17,6 +17,7 @@ class CloseCostDialogTest : public QObject {
 private slots:
     void feesOf6150ReachTheFieldAndTheVerdict();
     void closingByTheWindowFrameStoresAsOkDoes();
+    void newLoanCalculationWhileOpenStoresAsOkDoes();
     void entryRules_data();
     void entryRules();
     void opensOnlyWithARate();
@@ -98,6 +99,23 @@ void CloseCostDialogTest::closingByTheWindowFrameStoresAsOkDoes() {
     QCOMPARE(s.text("txtCloseCost2"), QString("$5,000.00"));
     QCOMPARE(bl::SelectorImage::load(h.folder.path()).header().of(bl::Loan::B).Fees, 5000.0f);
     s.calculate();
+    QCOMPARE(s.verdict(), vh::test::kBreakEvenAt60);
+}
+
+void CloseCostDialogTest::newLoanCalculationWhileOpenStoresAsOkDoes() {
+    UiHarness h;
+    SelectorHarness s(*h.window);
+    QVERIFY(s.open());
+    s.typeLoans("6", "30", "5.5", "30");
+    s.openCloseCost("txtCloseCost2");
+    s.type("txtclosecost(8)", "5000");
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!h.window->findChild<vh::ui::frmCloseCost*>());
+    QVERIFY(!h.window->findChild<vh::ui::frmCompare*>());
+    // Stored, and the typed comparison calculated with it before the window closed.
+    QCOMPARE(bl::SelectorImage::load(h.folder.path()).closeCost(bl::Loan::B)->Other, vh::Currency::fromWhole(5000));
+    QVERIFY(s.open());
     QCOMPARE(s.verdict(), vh::test::kBreakEvenAt60);
 }
 

@@ -18,6 +18,7 @@ private slots:
     void everyYearFromADoubleClickedCell();
     void thisYearOnlyForLoanB();
     void cancelStoresNothing();
+    void newLoanCalculationWhileOpenKeepsTheTypedPayment();
     void screenshots();
 };
 
@@ -113,6 +114,22 @@ void RepeatDialogTest::cancelStoresNothing() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(s.window->isEnabled());
     QCOMPARE(extraOf(h, bl::Loan::A, 7), vh::Currency());
+}
+
+void RepeatDialogTest::newLoanCalculationWhileOpenKeepsTheTypedPayment() {
+    UiHarness h;
+    SelectorHarness s(*h.window);
+    QVERIFY(s.open());
+    s.typeLoans("6", "30", "", "");
+    s.calculate();
+    s.type("e1(0)", "300");
+    QVERIFY(doubleClick(s, "e1(0)"));
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!h.window->findChild<vh::ui::frmCompare*>());
+    QVERIFY(!h.window->findChild<vh::ui::frmExtraPayYear*>());
+    QCOMPARE(extraOf(h, bl::Loan::A, 1), vh::Currency::fromWhole(300));
+    QCOMPARE(extraOf(h, bl::Loan::A, 2), vh::Currency());
 }
 
 void RepeatDialogTest::screenshots() {
