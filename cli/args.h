@@ -16,6 +16,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file that could not be written (the loan file, a temporary copy); main() prints it on one
+// line and exits with status 1.
+class WriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct OptionSpec {
     std::set<std::string> valued;  // options that take a value, e.g. "--amount", "-o"
     std::set<std::string> flags;   // options without a value, e.g. "--csv"

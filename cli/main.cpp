@@ -1,4 +1,6 @@
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -47,9 +49,20 @@ int main(int argc, char** argv) {
         } catch (const vh::cli::UsageError& e) {
             std::cerr << "vardenholt-cli " << c.name << ": " << e.what() << "\n";
             return 2;
+        } catch (const vh::cli::WriteError& e) {
+            std::cerr << "vardenholt-cli " << c.name << ": " << e.what() << "\n";
+            return 1;
         } catch (const vh::CurrencyOverflow&) {
             std::cerr << "vardenholt-cli " << c.name << ": an amount is too large for the money type\n";
             return 2;
+        } catch (const std::bad_alloc&) {
+            std::cerr << "vardenholt-cli " << c.name << ": not enough memory\n";
+            return 1;
+        } catch (const std::exception& e) {
+            // Whatever the environment does, one line and a documented status; the loan file
+            // is replaced only at the end of a command, so it is as it was.
+            std::cerr << "vardenholt-cli " << c.name << ": " << e.what() << "\n";
+            return 1;
         }
     }
     std::cerr << "vardenholt-cli: unknown command '" << args[0] << "' (try --help)\n";

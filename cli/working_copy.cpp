@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <ostream>
@@ -9,13 +10,18 @@
 #include "cli/args.h"
 #include "common/file_ops.h"
 #include "formats/loan_file.h"
+#include "formats/loan_file_save.h"
 #include "formats/working_files.h"
 
 namespace vh::cli {
 
 ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vardenholt-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw UsageError("cannot create a temporary folder");
+    // TMPDIR as the user set it, without the library's exception for a folder that is missing.
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string base = tmpdir && *tmpdir ? tmpdir : "/tmp";
+    std::string pattern = (std::filesystem::path(base) / "vardenholt-cli-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw WriteError("cannot create a temporary folder in " + base + " (set TMPDIR to a writable folder)");
     path_ = pattern;
 }
 
@@ -32,7 +38,7 @@ WorkingCopy::WorkingCopy(const std::string& file) : file_(file), working_(workin
     header_ = loan.contents->header;
     summary_ = loan.contents->summary;
     if (!writeFileAtomically(working_, *bytes) || !writeFileAtomically(undoPath(), *bytes))
-        throw UsageError("cannot copy " + file + " into a temporary folder");
+        throw WriteError("cannot copy " + file + " into the temporary folder " + folder_.path());
 }
 
 std::string WorkingCopy::undoPath() const { return undoCopyPath(folder_.path()); }

@@ -33,6 +33,20 @@ mode_t modeFor(const std::string& path) {
 
 }  // namespace
 
+std::string resolveSymbolicLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path current(path);
+    // A bounded walk, as the kernel bounds it: a loop of links stays a link.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec))) break;
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec) break;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current.string();
+}
+
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path, std::uint64_t maxBytes) {
     // Non-blocking, so that a FIFO given as a file name is refused instead of waiting for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -63,7 +77,11 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path, 
     return bytes;
 }
 
-bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, Durability durability) {
+bool writeFileAtomically(const std::string& link, const std::vector<std::uint8_t>& bytes, Durability durability) {
+    // A link stays a link: the new file replaces the file it points to, beside that file.
+    const std::string path = resolveSymbolicLinks(link);
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return false;  // a loop of links
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;

@@ -18,13 +18,18 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path,
 // file and its undo copy, rewritten at every edit and deleted at exit).
 enum class Durability { Flushed, Scratch };
 
-// Writes `bytes` to a new file beside `path` and renames it over `path`. False (and `path`
-// untouched) when any step fails.
+// Writes `bytes` to a new file beside `path` and renames it over `path`, keeping its permission
+// bits. When `path` is a symbolic link, the file it points to is replaced (beside that file) and
+// the link stays. False (and `path` untouched) when any step fails.
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                          Durability durability = Durability::Flushed);
 
 // Byte-for-byte copy of `from` onto `to`, replacing `to` atomically.
 bool copyFileAtomically(const std::string& from, const std::string& to, Durability durability = Durability::Flushed);
+
+// The file a chain of symbolic links ends at (`path` itself when it is none; a dangling link
+// gives the path it points to).
+std::string resolveSymbolicLinks(const std::string& path);
 
 bool fileExists(const std::string& path);
 std::optional<std::uint64_t> fileSize(const std::string& path);

@@ -23,6 +23,9 @@ struct Terms {
     int years = 0;
 };
 
+// A payment date past 12/31/9999: said apart from an amount the money type cannot hold.
+struct DatesOutOfRange {};
+
 // Rows of the amortizing loan types; returns the total interest.
 Currency writeAmortizingRows(const Terms& t, RecordImage& file, Currency& payment, Currency& lastBalance,
                              DateValue& lastDate) {
@@ -39,7 +42,7 @@ Currency writeAmortizingRows(const Terms& t, RecordImage& file, Currency& paymen
         row.YearNo = static_cast<std::int16_t>((n + t.p - 1) / t.p);
         row.PayNo = static_cast<std::int16_t>(n);
         auto date = t.p == 12 ? addMonths(t.start, n) : addDays(t.start, 14 * n);
-        if (!date) throw CurrencyOverflow();
+        if (!date) throw DatesOutOfRange();
         row.PayDate = *date;
         row.Rate = t.rateSingle;
         row.Payment = payment;
@@ -74,7 +77,7 @@ ReverseTotals writeReverseRows(const Terms& t, RecordImage& file) {
         row.YearNo = static_cast<std::int16_t>((n + 11) / 12);
         row.PayNo = static_cast<std::int16_t>(n);
         auto date = addMonths(t.start, n - 1);
-        if (!date) throw CurrencyOverflow();
+        if (!date) throw DatesOutOfRange();
         row.PayDate = *date;
         row.Rate = t.rateSingle;
         row.Payment = Currency::fromDouble(m);
@@ -107,7 +110,9 @@ std::string describeStop(GenerationStop stop) {
         case GenerationStop::MissingRate: return "the interest rate is missing or not a number";
         case GenerationStop::MissingTerm: return "the term is missing, zero or not a number";
         case GenerationStop::TooManyPayments: return "the term gives more than 32,767 payments";
-        case GenerationStop::OutOfRange: return "the loan is too large for the program's money or date range";
+        case GenerationStop::NoPayments: return "the term gives no payments (it is negative or too short)";
+        case GenerationStop::OutOfRange: return "an amount of the loan is too large for the program's money range";
+        case GenerationStop::DatesOutOfRange: return "the payment dates would run past 12/31/9999";
     }
     return {};
 }
@@ -144,6 +149,10 @@ GenerationOutcome generateLoan(const LoanInputs& inputs, DateValue today) {
     const auto n = paymentCountFor(t.term, inputs.unit, t.p);
     if (!n) {
         outcome.stop = GenerationStop::TooManyPayments;
+        return outcome;
+    }
+    if (*n == 0) {
+        outcome.stop = GenerationStop::NoPayments;
         return outcome;
     }
     t.n = *n;
@@ -201,6 +210,9 @@ GenerationOutcome generateLoan(const LoanInputs& inputs, DateValue today) {
         file.write(kSummaryRecord, summary.encode());
     } catch (const CurrencyOverflow&) {
         outcome.stop = GenerationStop::OutOfRange;
+        return outcome;
+    } catch (const DatesOutOfRange&) {
+        outcome.stop = GenerationStop::DatesOutOfRange;
         return outcome;
     }
 

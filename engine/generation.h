@@ -28,7 +28,9 @@ enum class GenerationStop {
     MissingRate,     // empty or not a number
     MissingTerm,     // empty, zero or not a number
     TooManyPayments, // more than 32,767 payments
-    OutOfRange,      // amounts beyond the money type, or dates beyond the year 9999
+    NoPayments,      // a term that gives no payment at all (negative, or less than one period)
+    OutOfRange,      // amounts beyond the money type
+    DatesOutOfRange, // payment dates beyond 12/31/9999
 };
 
 // The loan's program-wide values and the records of the new working file.

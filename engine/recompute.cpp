@@ -9,6 +9,7 @@
 #include "common/rounding.h"
 #include "engine/compaction.h"
 #include "engine/schedule_math.h"
+#include "formats/loan_file_save.h"
 
 namespace vh {
 

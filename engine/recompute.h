@@ -55,8 +55,4 @@ RecomputeResult cmdUpdate_Click(const std::string& workingFilePath, const Recomp
 int scrollMaxFor(int paymentCount, int paymentsPerYear);
 int enabledYearButtonsFor(int paymentCount, int paymentsPerYear);
 
-// The largest file the program reads as a loan file: 32,767 rows and the header records, with
-// room for stale records after the last row.
-inline constexpr std::uint64_t kMaxLoanFileBytes = 8ULL << 20;
-
 }  // namespace vh

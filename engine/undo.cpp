@@ -3,6 +3,7 @@
 #include "common/file_ops.h"
 #include "common/record_file.h"
 #include "engine/recompute.h"
+#include "formats/loan_file_save.h"
 
 namespace vh {
 

@@ -29,19 +29,26 @@ RecordImage loadImage(const std::string& path) {
 
 }  // namespace
 
-Record ConfigRecord::encode() const {
-    Record r{};
-    putInt16(r, 0, Left);
-    putInt16(r, 2, Top);
-    putText(r, 4, kConfigPathWidth, Path);
-    return r;
+namespace {
+
+const RecordLayout<ConfigRecord>& configLayout() {
+    static const RecordLayout<ConfigRecord> layout{
+        field<&ConfigRecord::Left>("Left", 0),
+        field<&ConfigRecord::Top>("Top", 2),
+        field<&ConfigRecord::Path>("Path", 4, kConfigPathWidth),
+    };
+    return layout;
 }
 
+}  // namespace
+
+const RecordLayout<ConfigRecord>& ConfigRecord::layout() { return configLayout(); }
+
+Record ConfigRecord::encode() const { return configLayout().encode(*this); }
+
 ConfigRecord ConfigRecord::decode(const Record& r) {
-    ConfigRecord c;
-    c.Left = getInt16(r, 0);
-    c.Top = getInt16(r, 2);
-    c.Path = trimSpaces(getText(r, 4, kConfigPathWidth));
+    ConfigRecord c = configLayout().decode(r);
+    c.Path = trimSpaces(c.Path);
     return c;
 }
 

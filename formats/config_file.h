@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/record.h"
+#include "common/record_layout.h"
 
 namespace vh {
 
@@ -24,6 +25,7 @@ struct ConfigRecord {
     std::int16_t Top = 0;
     std::string Path;       // trimmed; at most 96 characters once stored
 
+    static const RecordLayout<ConfigRecord>& layout();
     Record encode() const;
     static ConfigRecord decode(const Record& r);
 };

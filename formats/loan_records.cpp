@@ -1,7 +1,8 @@
 #include "formats/loan_records.h"
 
-#include <algorithm>
 #include <cstring>
+
+#include "common/record_layout.h"
 
 namespace vh {
 
@@ -9,120 +10,86 @@ const char* const kBannerText = "\u00A5\u00A5\u00A5\u00A5 Vardenholt 2004 Date F
 const char* const kSignatureText = "This is Vardenholtledgers 2004";
 const char* const kProductName = "Vardenholt 2004";
 
-Record LoanHeader::encode() const {
-    Record r{};
-    putCurrency(r, 0, LoanAmount);
-    putSingle(r, 8, InterestRate);
-    putSingle(r, 12, TermCount);
-    putInt16(r, 16, TermUnit);
-    putDate(r, 18, StartDate);
-    putInt16(r, 26, LoanTypeCode);
-    putInt16(r, 58, PaymentFrequency);
-    putText(r, 62, 38, Description);
-    return r;
+namespace {
+
+const RecordLayout<LoanHeader>& headerLayout() {
+    using H = LoanHeader;
+    static const RecordLayout<H> layout{
+        field<&H::LoanAmount>("LoanAmount", 0),
+        field<&H::InterestRate>("InterestRate", 8),
+        field<&H::TermCount>("TermCount", 12),
+        field<&H::TermUnit>("TermUnit", 16),
+        field<&H::StartDate>("StartDate", 18),
+        field<&H::LoanTypeCode>("LoanTypeCode", 26),
+        field<&H::PaymentFrequency>("PaymentFrequency", 58),
+        field<&H::Description>("Description", 62, 38),
+    };
+    return layout;
 }
 
-LoanHeader LoanHeader::decode(const Record& r) {
-    LoanHeader h;
-    h.LoanAmount = getCurrency(r, 0);
-    h.InterestRate = getSingle(r, 8);
-    h.TermCount = getSingle(r, 12);
-    h.TermUnit = getInt16(r, 16);
-    h.StartDate = getDate(r, 18);
-    h.LoanTypeCode = getInt16(r, 26);
-    h.PaymentFrequency = getInt16(r, 58);
-    h.Description = getText(r, 62, 38);
-    return h;
+const RecordLayout<LoanSummary>& summaryLayout() {
+    using S = LoanSummary;
+    static const RecordLayout<S> layout{
+        field<&S::TermYears>("TermYears", 0),
+        field<&S::TermPayments>("TermPayments", 2),
+        field<&S::BaseInterest>("BaseInterest", 4),
+        field<&S::TotalInterest>("TotalInterest", 12),
+        field<&S::PaymentCount>("PaymentCount", 20),
+        field<&S::PayoffYear>("PayoffYear", 22),
+        field<&S::TotalPayment>("TotalPayment", 24),
+        field<&S::BaseTotalPayment>("BaseTotalPayment", 32),
+        field<&S::EarlyPrincipal>("EarlyPrincipal", 40),
+        zero<S>("(unused amount)", 48, 8),
+        field<&S::InterestSaved>("InterestSaved", 56),
+        field<&S::FinalBalance>("FinalBalance", 64),
+        field<&S::PayoffDate>("PayoffDate", 72),
+        field<&S::TermReduction>("TermReduction", 80),
+        field<&S::RateChanged>("RateChanged", 82),
+        field<&S::FirstCalendarYear>("FirstCalendarYear", 84),
+        field<&S::LastCalendarYear>("LastCalendarYear", 86),
+        field<&S::BasePayment>("BasePayment", 88),
+        field<&S::PaymentIncrease>("PaymentIncrease", 92),
+        blank<S>("(unused text)", 96, 4),
+    };
+    return layout;
 }
 
-Record LoanSummary::encode() const {
-    Record r{};
-    putInt16(r, 0, TermYears);
-    putInt16(r, 2, TermPayments);
-    putCurrency(r, 4, BaseInterest);
-    putCurrency(r, 12, TotalInterest);
-    putInt16(r, 20, PaymentCount);
-    putInt16(r, 22, PayoffYear);
-    putCurrency(r, 24, TotalPayment);
-    putCurrency(r, 32, BaseTotalPayment);
-    putCurrency(r, 40, EarlyPrincipal);
-    putCurrency(r, 48, Currency());
-    putCurrency(r, 56, InterestSaved);
-    putCurrency(r, 64, FinalBalance);
-    putDate(r, 72, PayoffDate);
-    putInt16(r, 80, TermReduction);
-    putInt16(r, 82, RateChanged);
-    putInt16(r, 84, FirstCalendarYear);
-    putInt16(r, 86, LastCalendarYear);
-    putSingle(r, 88, BasePayment);
-    putSingle(r, 92, PaymentIncrease);
-    putText(r, 96, 4, "");
-    return r;
+const RecordLayout<ScheduleRow>& rowLayout() {
+    using R = ScheduleRow;
+    static const RecordLayout<R> layout{
+        field<&R::YearNo>("YearNo", 0),
+        field<&R::PayNo>("PayNo", 2),
+        field<&R::PayDate>("PayDate", 4),
+        field<&R::Rate>("Rate", 12),
+        field<&R::AutoPayment>("AutoPayment", 16),
+        field<&R::ManualPayment>("ManualPayment", 18),
+        field<&R::Payment>("Payment", 20),
+        field<&R::Interest>("Interest", 28),
+        field<&R::Principal>("Principal", 36),
+        field<&R::ExtraPayment>("ExtraPayment", 44),
+        field<&R::RemainingPrincipal>("RemainingPrincipal", 52),
+        field<&R::EscrowPayment>("EscrowPayment", 60),
+        field<&R::BankPaidEscrow>("BankPaidEscrow", 68),
+        field<&R::EscrowBalance>("EscrowBalance", 76),
+        // Kept byte for byte as read, so that copied rows carry it over.
+        field<&R::Reserved>("Reserved", 84, 16),
+    };
+    return layout;
 }
 
-LoanSummary LoanSummary::decode(const Record& r) {
-    LoanSummary s;
-    s.TermYears = getInt16(r, 0);
-    s.TermPayments = getInt16(r, 2);
-    s.BaseInterest = getCurrency(r, 4);
-    s.TotalInterest = getCurrency(r, 12);
-    s.PaymentCount = getInt16(r, 20);
-    s.PayoffYear = getInt16(r, 22);
-    s.TotalPayment = getCurrency(r, 24);
-    s.BaseTotalPayment = getCurrency(r, 32);
-    s.EarlyPrincipal = getCurrency(r, 40);
-    s.InterestSaved = getCurrency(r, 56);
-    s.FinalBalance = getCurrency(r, 64);
-    s.PayoffDate = getDate(r, 72);
-    s.TermReduction = getInt16(r, 80);
-    s.RateChanged = getInt16(r, 82);
-    s.FirstCalendarYear = getInt16(r, 84);
-    s.LastCalendarYear = getInt16(r, 86);
-    s.BasePayment = getSingle(r, 88);
-    s.PaymentIncrease = getSingle(r, 92);
-    return s;
-}
+}  // namespace
 
-Record ScheduleRow::encode() const {
-    Record r{};
-    putInt16(r, 0, YearNo);
-    putInt16(r, 2, PayNo);
-    putDate(r, 4, PayDate);
-    putSingle(r, 12, Rate);
-    putInt16(r, 16, AutoPayment);
-    putInt16(r, 18, ManualPayment);
-    putCurrency(r, 20, Payment);
-    putCurrency(r, 28, Interest);
-    putCurrency(r, 36, Principal);
-    putCurrency(r, 44, ExtraPayment);
-    putCurrency(r, 52, RemainingPrincipal);
-    putCurrency(r, 60, EscrowPayment);
-    putCurrency(r, 68, BankPaidEscrow);
-    putCurrency(r, 76, EscrowBalance);
-    // The reserved bytes go back exactly as they were read.
-    std::copy(Reserved.begin(), Reserved.end(), r.begin() + 84);
-    return r;
-}
+const RecordLayout<LoanHeader>& LoanHeader::layout() { return headerLayout(); }
+Record LoanHeader::encode() const { return headerLayout().encode(*this); }
+LoanHeader LoanHeader::decode(const Record& r) { return headerLayout().decode(r); }
 
-ScheduleRow ScheduleRow::decode(const Record& r) {
-    ScheduleRow s;
-    s.YearNo = getInt16(r, 0);
-    s.PayNo = getInt16(r, 2);
-    s.PayDate = getDate(r, 4);
-    s.Rate = getSingle(r, 12);
-    s.AutoPayment = getInt16(r, 16);
-    s.ManualPayment = getInt16(r, 18);
-    s.Payment = getCurrency(r, 20);
-    s.Interest = getCurrency(r, 28);
-    s.Principal = getCurrency(r, 36);
-    s.ExtraPayment = getCurrency(r, 44);
-    s.RemainingPrincipal = getCurrency(r, 52);
-    s.EscrowPayment = getCurrency(r, 60);
-    s.BankPaidEscrow = getCurrency(r, 68);
-    s.EscrowBalance = getCurrency(r, 76);
-    std::copy_n(r.begin() + 84, 16, s.Reserved.begin());
-    return s;
-}
+const RecordLayout<LoanSummary>& LoanSummary::layout() { return summaryLayout(); }
+Record LoanSummary::encode() const { return summaryLayout().encode(*this); }
+LoanSummary LoanSummary::decode(const Record& r) { return summaryLayout().decode(r); }
+
+const RecordLayout<ScheduleRow>& ScheduleRow::layout() { return rowLayout(); }
+Record ScheduleRow::encode() const { return rowLayout().encode(*this); }
+ScheduleRow ScheduleRow::decode(const Record& r) { return rowLayout().decode(r); }
 
 int paymentsPerYearFor(std::int16_t loanTypeCode) { return loanTypeCode == 2 ? 26 : 12; }
 

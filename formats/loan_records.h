@@ -12,6 +12,9 @@
 
 namespace vh {
 
+template <class T>
+class RecordLayout;
+
 constexpr long kBannerRecord = 1;
 constexpr long kDescriptionRecord = 2;
 constexpr long kSignatureRecord = 3;
@@ -38,6 +41,7 @@ struct LoanHeader {
     std::int16_t PaymentFrequency = 0;
     std::string Description;  // 38 characters at most once stored
 
+    static const RecordLayout<LoanHeader>& layout();
     Record encode() const;
     static LoanHeader decode(const Record& r);
 };
@@ -62,6 +66,7 @@ struct LoanSummary {
     float BasePayment = 0;
     float PaymentIncrease = 0;
 
+    static const RecordLayout<LoanSummary>& layout();
     Record encode() const;
     static LoanSummary decode(const Record& r);
 };
@@ -85,6 +90,7 @@ struct ScheduleRow {
     std::array<std::uint8_t, 16> Reserved = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                              ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
+    static const RecordLayout<ScheduleRow>& layout();
     Record encode() const;
     static ScheduleRow decode(const Record& r);
 };

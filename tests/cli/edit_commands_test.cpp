@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "common/file_ops.h"
@@ -54,6 +55,36 @@ TEST(EditCommands, ExtraPaymentEndsTheLoanAndRemovingItExtendsIt) {
     r = runCli({"update", file}, folder);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(has(r.out, "Interest saved:")) << r.out;
+}
+
+// An edit of a loan file reached through a symbolic link writes the file the link points to.
+TEST(EditCommands, AnEditThroughALinkKeepsTheLink) {
+    namespace fs = std::filesystem;
+    test::TempFolder folder;
+    fs::create_directory(folder.file("real"));
+    const std::string real = newLoan(folder, "real/loan.vdh");
+    const std::string link = folder.file("link.vdh");
+    fs::create_symlink("real/loan.vdh", link);
+    const auto before = readWholeFile(real);
+    const RunResult r = runCli({"extra", link, "--amount", "100", "--from", "03/2005", "--to-end"}, folder);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_NE(readWholeFile(real), before);
+    EXPECT_EQ(readWholeFile(real), readWholeFile(link));
+}
+
+// An unusable temporary folder is a file that cannot be written: status 1, one line, and the
+// loan file as it was.
+TEST(EditCommands, AnUnusableTemporaryFolderLeavesTheFileAlone) {
+    test::TempFolder folder;
+    const std::string file = newLoan(folder, "loan.vdh");
+    const auto before = readWholeFile(file);
+    const RunResult r = runCli({"extra", file, "--amount", "100", "--from", "03/2005", "--to-end"}, folder,
+                               "TMPDIR=" + folder.file("missing"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "vardenholt-cli extra: cannot create a temporary folder in " + folder.file("missing") +
+                         " (set TMPDIR to a writable folder)\n");
+    EXPECT_EQ(readWholeFile(file), before);
 }
 
 TEST(EditCommands, RatePaymentAndEscrow) {

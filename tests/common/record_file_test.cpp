@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "common/file_ops.h"
 #include "support/temp_folder.h"
 
@@ -65,6 +67,43 @@ TEST(FileOps, AtomicWriteReplacesWholeOrNothing) {
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++entries;
     EXPECT_EQ(entries, 2u);
+}
+
+// A save onto a symbolic link writes through to the file it points to; the link stays a link and
+// the file keeps its permission bits.
+TEST(FileOps, AtomicWriteThroughASymbolicLink) {
+    namespace fs = std::filesystem;
+    test::TempFolder folder;
+    fs::create_directory(folder.file("real"));
+    const std::string real = folder.file("real/loan.vdh");
+    ASSERT_TRUE(writeFileAtomically(real, {1}));
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    struct Case {
+        const char* link;
+        std::string target;  // as the link holds it
+    };
+    const Case cases[] = {{"relative.vdh", "real/loan.vdh"}, {"absolute.vdh", real}, {"chain.vdh", "relative.vdh"}};
+    std::uint8_t value = 2;
+    for (const Case& c : cases) {
+        const std::string link = folder.file(c.link);
+        fs::create_symlink(c.target, link);
+        ASSERT_TRUE(writeFileAtomically(link, {value})) << c.link;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << c.link;
+        EXPECT_EQ(*readWholeFile(real), std::vector<std::uint8_t>{value}) << c.link;
+        struct stat st {};
+        ASSERT_EQ(::stat(real.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u) << c.link;
+        ++value;
+    }
+    // A dangling link gets its file; a loop of links is refused without touching anything.
+    const std::string dangling = folder.file("dangling.vdh");
+    fs::create_symlink("real/new.vdh", dangling);
+    ASSERT_TRUE(writeFileAtomically(dangling, {9}));
+    EXPECT_EQ(*readWholeFile(folder.file("real/new.vdh")), std::vector<std::uint8_t>{9});
+    fs::create_symlink("loop-b", folder.file("loop-a"));
+    fs::create_symlink("loop-a", folder.file("loop-b"));
+    EXPECT_FALSE(writeFileAtomically(folder.file("loop-a"), {1}));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file("loop-a"))));
 }
 
 TEST(FileOps, FifoIsRefusedWithoutWaiting) {

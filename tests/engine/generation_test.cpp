@@ -220,6 +220,8 @@ TEST(Generation, StopsWithoutWritingOnMissingInput) {
         {"100000", "6", "0", GenerationStop::MissingTerm},
         {"100000", "6", "1y", GenerationStop::MissingTerm},
         {"100000", "6", "2731", GenerationStop::TooManyPayments},
+        {"100000", "6", "-0.01", GenerationStop::NoPayments},
+        {"100000", "6", "-0.08", GenerationStop::NoPayments},
         {"1e16", "6", "30", GenerationStop::OutOfRange},
         {"900000000000000", "90", "30", GenerationStop::OutOfRange},
         {"100000", "1e300", "30", GenerationStop::OutOfRange},
@@ -238,7 +240,11 @@ TEST(Generation, DatesPastTheCalendarAreRefused) {
     const GenerationOutcome out =
         generateLoan(loan("1000", "5", "30", LoanType::FixedRate, TermUnit::Years, "01/01/9990"), kToday);
     EXPECT_FALSE(out.loan);
-    EXPECT_EQ(out.stop, GenerationStop::OutOfRange);
+    EXPECT_EQ(out.stop, GenerationStop::DatesOutOfRange);
+    EXPECT_EQ(describeStop(out.stop), "the payment dates would run past 12/31/9999");
+    const GenerationOutcome reverse =
+        generateLoan(loan("1000", "5", "30", LoanType::ReverseMortgage, TermUnit::Years, "01/01/9990"), kToday);
+    EXPECT_EQ(reverse.stop, GenerationStop::DatesOutOfRange);
 }
 
 }  // namespace

@@ -26,9 +26,12 @@ inline std::string shellQuote(const std::string& s) {
     return q + "'";
 }
 
-// Standard error goes through a file in `folder`.
-inline RunResult runCli(const std::vector<std::string>& args, const TempFolder& folder) {
-    std::string command = shellQuote(VARDENHOLT_CLI);
+// Standard error goes through a file in `folder`. `environment` ("NAME=value ...") is set for the
+// command alone.
+inline RunResult runCli(const std::vector<std::string>& args, const TempFolder& folder,
+                        const std::string& environment = {}) {
+    std::string command = environment.empty() ? std::string() : "env " + environment + " ";
+    command += shellQuote(VARDENHOLT_CLI);
     for (const auto& a : args) command += " " + shellQuote(a);
     const std::string errPath = folder.file("stderr.txt");
     command += " 2>" + shellQuote(errPath);

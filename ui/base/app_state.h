@@ -1,21 +1,18 @@
 #pragma once
-// The values the whole program shares about the current loan, and the program's folder.
-// One instance, created in main() (or by a test) and handed to the windows.
+// The values the whole program shares: the program's folder, the loaded loan (its session holds
+// the working file, the undo copy, the file name and the loan's program-wide values) and the
+// financial year the table shows. One instance, created in main() (or by a test) and handed to
+// the windows.
 
 #include <QString>
 
-#include "common/currency.h"
-#include "common/date.h"
+#include "session/loan_session.h"
 
 namespace vh::ui {
 
 struct AppState {
-    QString programFolder;    // where the working files live
-    QString WorkingFilePath;  // empty while no loan is loaded
-    QString UndoCopyPath;
-    int PaymentsPerYear = 12;
-    Currency CurrentLoanAmount;
-    DateValue CurrentStartDate = 0;
+    QString programFolder;  // where the working files live
+    LoanSession session;    // given the program's folder by the main window
     int ShownYear = 1;
 };
 

@@ -75,14 +75,19 @@ bool EntryConventions::acceptsText(const QString& text, const FieldRules& rules)
 }
 
 void EntryConventions::filterNumeric(QLineEdit* field, const FieldRules& rules) {
+    takeBackUntil(field, [&rules](const QString& text) { return acceptsText(text, rules); }, rules.emptyShortRejects);
+}
+
+void EntryConventions::takeBackUntil(QLineEdit* field, const std::function<bool(const QString&)>& acceptable,
+                                     bool emptyShortRejects) {
     // backspace() emits textEdited again; the loop below does the repeated filtering instead.
     static bool busy = false;
     if (busy) return;
     busy = true;
     for (qsizetype guard = field->text().size() + 1; guard > 0; --guard) {
         const QString text = field->text();
-        if (acceptsText(text, rules)) break;
-        if (rules.emptyShortRejects && text.size() < 2) {
+        if (acceptable(text)) break;
+        if (emptyShortRejects && text.size() < 2) {
             field->clear();
             break;
         }

@@ -47,6 +47,9 @@ public:
 
     // The filter on its own: reduces the text one Backspace at a time until it is acceptable.
     static void filterNumeric(QLineEdit* field, const FieldRules& rules);
+    // The same take-back for a field with its own rule of what may stand while it is typed.
+    static void takeBackUntil(QLineEdit* field, const std::function<bool(const QString&)>& acceptable,
+                              bool emptyShortRejects = false);
     static bool acceptsText(const QString& text, const FieldRules& rules);
 
 signals:

@@ -196,12 +196,7 @@ QString LoanPanel::loanTypeText() const { return loanType_->currentText(); }
 
 int LoanPanel::paymentsPerYear() const { return loanType_->currentText() == "Biweekly" ? 26 : 12; }
 
-void LoanPanel::setFileName(const QString& path) {
-    lblLoanFileName_->setText(path);
-    emit fileNameChanged(path);
-}
-
-void LoanPanel::clearFileName() { setFileName(QString()); }
+void LoanPanel::showFileName(const QString& path) { lblLoanFileName_->setText(path); }
 
 void LoanPanel::setDescription(const QString& text) { txtLoanDescription_->setText(text); }
 
@@ -210,7 +205,6 @@ void LoanPanel::reset() {
     applyLoanTypeCaptions();
     setLocked(false);
     optionYear_->setChecked(true);
-    clearFileName();
     for (QLineEdit* f : {txtLoanDescription_, p_, r_, ym_}) f->clear();
     d_->setText("mm/dd/yyyy");
 }
@@ -244,7 +238,7 @@ void LoanPanel::startDateLeft() {
     const auto date = parseDate(d_->text().toStdString());
     const DateValue start = date ? *date : todayFrom(platform_.clock);
     d_->setText(qs(formatDate(start)));
-    state_.CurrentStartDate = start;
+    state_.session.setStartDate(start);
 }
 
 bool LoanPanel::eventFilter(QObject* watched, QEvent* event) {

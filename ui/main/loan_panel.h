@@ -42,12 +42,11 @@ public:
     void applyLoanTypeCaptions();
     QString loanTypeText() const;
     int paymentsPerYear() const;
-    // lblLoanFileName; every change is announced by fileNameChanged.
-    void setFileName(const QString& path);
-    void clearFileName();
+    // lblLoanFileName: the loan session's file name as shown.
+    void showFileName(const QString& path);
     QString fileName() const;
     void setDescription(const QString& text);
-    // New: every field emptied, "mm/dd/yyyy", "Fixed Rate", "Years", the file name empty.
+    // New: every field emptied, "mm/dd/yyyy", "Fixed Rate", "Years".
     void reset();
     // The terms of a converted old loan file as its texts give them.
     void showConverted(const ConvertedLoan& loan);
@@ -59,7 +58,6 @@ public:
 signals:
     // A key was released in the description field (the description rule writes the record).
     void descriptionKeyReleased(const QString& text);
-    void fileNameChanged(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

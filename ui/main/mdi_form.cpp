@@ -18,6 +18,7 @@
 #include "ui/base/app_state.h"
 #include "ui/base/layout_units.h"
 #include "ui/main/loan_panel.h"
+#include "ui/main/platform_questions.h"
 #include "ui/main/status_panels.h"
 #include "ui/main/year_buttons.h"
 #include "ui/platform/platform.h"
@@ -26,8 +27,10 @@
 namespace vh::ui {
 
 MDIForm1::MDIForm1(AppState& state, Platform& platform, QWidget* parent)
-    : QMainWindow(parent), state_(state), platform_(platform) {
+    : QMainWindow(parent), state_(state), platform_(platform), questions_(std::make_unique<PlatformQuestions>(platform)) {
     setObjectName("MDIForm1");
+    state_.session.setProgramFolder(state_.programFolder.toStdString());
+    state_.session.attach(*questions_, *this);
     setWindowTitle(kProductName);
     // The layout is drawn up for a small font; every child window inherits it.
     QFont small = font();
@@ -76,12 +79,6 @@ MDIForm1::MDIForm1(AppState& state, Platform& platform, QWidget* parent)
     connect(cmdNewLoanCalculation_, &QPushButton::clicked, this, &MDIForm1::NewLoanCalculation);
     connect(status_, &StatusPanels::datePanelClicked, this, &MDIForm1::datePanelClicked);
     connect(panel_, &LoanPanel::descriptionKeyReleased, this, &MDIForm1::descriptionChanged);
-    connect(panel_, &LoanPanel::fileNameChanged, this, [this](const QString& path) {
-        // A loan put away without a file leaves the dialog without a proposed name too.
-        if (path.isEmpty()) dialogFileName_.clear();
-        SaveRecentFileName(path);
-        RecentOpenedFileName();
-    });
     YearButtons* years = panel_->yearButtons();
     connect(years, &YearButtons::yearClicked, this, &MDIForm1::YearButton_Click);
     connect(years, &YearButtons::backClicked, this, &MDIForm1::ImgBack_Click);
@@ -110,7 +107,7 @@ YearButtons* MDIForm1::yearButtons() const { return panel_->yearButtons(); }
 
 MonthDisplay* MDIForm1::yearTable() const { return table_; }
 
-bool MDIForm1::loanLoaded() const { return yearButtons()->button(0)->isEnabled(); }
+bool MDIForm1::loanLoaded() const { return state_.session.loaded(); }
 
 void MDIForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
@@ -134,10 +131,6 @@ void MDIForm1::setPanelLocked(bool locked) {
     if (QAction* a = action("NewLoan")) a->setEnabled(!locked);
 }
 
-QString MDIForm1::loanFileName() const { return panel_->fileName(); }
-
-QString MDIForm1::loanTypeText() const { return panel_->loanTypeText(); }
-
 MonthDisplay* MDIForm1::openTable() {
     if (table_) return table_;
     auto* table = new MonthDisplay(state_, *this);
@@ -152,44 +145,5 @@ MonthDisplay* MDIForm1::openTable() {
 }
 
 void MDIForm1::selectFinancialYear() { openTable()->selectMode("Financial Year"); }
-
-void MDIForm1::removeWorkingFiles() {
-    const std::string folder = state_.programFolder.toStdString();
-    if (state_.WorkingFilePath == QString::fromStdString(workingFilePath(folder)))
-        removeFile(state_.WorkingFilePath.toStdString());
-    state_.WorkingFilePath.clear();
-    if (state_.UndoCopyPath == QString::fromStdString(undoCopyPath(folder)))
-        removeFile(state_.UndoCopyPath.toStdString());
-    state_.UndoCopyPath.clear();
-}
-
-void MDIForm1::CloseLoan() {
-    const QString name = loanFileName();
-    if (table_ && (table_->hasUnsavedChanges() || name.isEmpty())) {
-        const QString question = name.isEmpty() ? QString("Save Changes?") : "Save Changes to '" + name + "'?";
-        switch (platform_.messages.askYesNoCancel(question, kProductName)) {
-            case Answer::Cancel: return;
-            case Answer::Yes:
-                // A save cancelled in its dialog keeps the loan open rather than dropping it unsaved.
-                if (!Save1()) return;
-                if (table_) table_->markSaved();
-                break;
-            default: break;
-        }
-    }
-    removeWorkingFiles();
-    setPanelLocked(false);
-    yearButtons()->disableAll();
-    panel_->clearFileName();
-    if (tableWindow_) {
-        // Unloaded at once; deleted once the click that closed it has returned.
-        tableWindow_->hide();
-        mdi_->removeSubWindow(tableWindow_);
-        tableWindow_->deleteLater();
-    }
-    table_ = nullptr;
-    tableWindow_ = nullptr;
-    panel_->setFocus();
-}
 
 }  // namespace vh::ui

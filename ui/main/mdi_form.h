@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
+#include "session/session_host.h"
 #include "ui/base/main_loan_inputs.h"
 #include "ui/platform/platform.h"
 #include "ui/yeartable/year_table_host.h"
@@ -22,10 +24,13 @@ struct AppState;
 struct Platform;
 class LoanPanel;
 class MonthDisplay;
+class PlatformQuestions;
 class StatusPanels;
 class YearButtons;
 
-class MDIForm1 : public QMainWindow, public YearTableHost {
+// The main window is a view of the loan session: its file commands hand over to the session,
+// which asks its questions and has the window show the outcome (SessionView).
+class MDIForm1 : public QMainWindow, public YearTableHost, public SessionView {
     Q_OBJECT
 public:
     static constexpr int kWidth = 800;   // 12,000 twips
@@ -41,10 +46,9 @@ public:
     void YearButton_Click(int index);
     void ImgBack_Click();
     void ImgFoward_Click();
-    void ShowLoanTerms();
     void CloseLoan() override;
 
-    // File commands.
+    // File commands (the loan session's).
     void NewLoan();
     void Open1();
     void OpenRecent(const QString& path);
@@ -54,8 +58,7 @@ public:
     void ReloadMDIForm1(const QString& commandLinePath);
     // True when the user cancelled.
     bool CloseVardenholt();
-    // The recent-file list in the configuration file, and the menu items that show it.
-    void SaveRecentFileName(const QString& fileName);
+    // The menu items that show the recent-file list of the configuration file.
     void RecentOpenedFileName();
     QString configurationFile() const;
 
@@ -85,10 +88,23 @@ public:
     // YearTableHost
     void showLoadedTerms(const LoanHeader& header) override;
     void setPanelLocked(bool locked) override;
-    QString loanFileName() const override;
-    QString loanTypeText() const override;
     bool Save1() override;
-    void enableYearButtons(int count) override;
+
+    // SessionView (mdi_form_session.cpp)
+    std::string panelLoanType() const override;
+    TermUnit panelTermUnit() const override;
+    void closeCharts() override;
+    void closeLoanWindows() override;
+    void lockPanel(bool locked) override;
+    void loadedChanged() override;
+    void resetPanel() override;
+    void fileNameChanged() override;
+    void editStateChanged() override;
+    void showLoadedLoan(const LoadedLoan& loan) override;
+    void showConvertedLoan(const ConvertedLoan& loan) override;
+    void showUpdate(const RecomputeResult& result) override;
+    void updateRefused(const std::string& error) override;
+    void showSaved() override;
 
 signals:
     // Exit or the window's close request went through: the program ends.
@@ -101,16 +117,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class SaveOutcome { Saved, NothingLoaded, Cancelled, Failed };
-    SaveOutcome saveLoan(bool saveAs);
-    // The save prompt: "Save Changes?" or "Save Changes to '<file>'?".
-    Answer askToSave();
-    void loadFile(const QString& path);
-    void convertOldFile(const QString& path);
     void unloadTable();
     void exitCommand();
     void printCommand();
-    void applyUpdateIfPending();
 
     void buildMenus();
     void buildToolbar(QToolBar* toolbar);
@@ -120,7 +129,6 @@ private:
     void selectFinancialYear();
     void tableKey(int key);
     void descriptionChanged(const QString& text);
-    void removeWorkingFiles();
     void showDisclaimer();
     void PrintSetup();
     void datePanelClicked();
@@ -142,8 +150,7 @@ private:
     QPointer<QWidget> buyRent_;
     QPointer<QWidget> loanChart_;
     QPointer<QWidget> summaryChart_;
-    // The loan file dialog's file name: the last name chosen.
-    QString dialogFileName_;
+    std::unique_ptr<PlatformQuestions> questions_;
     bool exitConfirmed_ = false;
 };
 

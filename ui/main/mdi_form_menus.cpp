@@ -190,12 +190,8 @@ void MDIForm1::showDisclaimer() {
 
 void MDIForm1::PrintSetup() { platform_.printer.showSetup(); }
 
-void MDIForm1::applyUpdateIfPending() {
-    if (table_ && table_->updatePending()) table_->cmdUpdate_Click();
-}
-
 void MDIForm1::printCommand() {
-    if (!loanLoaded()) return;
+    if (!loanLoaded() || !state_.session.applyPendingUpdate("The loan cannot be printed")) return;
     // The print window opens here once it exists.
 }
 

@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include "tools/bestloan/compare_window.h"
+#include "tools/prequalifier/max_loan_window.h"
+#include "ui/base/app_state.h"
 #include "ui/base/window_placement.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/mdi_form.h"
@@ -38,7 +40,12 @@ void MDIForm1::showCalculators() {
 
 void MDIForm1::showPrequalifier() {
     if (raiseExisting(prequalifier_)) return;
-    // The Loan Prequalifier opens here.
+    auto* window = new MaxLoan(platform_, this);
+    connect(window, &MaxLoan::calculatorRequested, this, &MDIForm1::showCalculators);
+    placeBelowCentreOf(window, this, 850);
+    prequalifier_ = window;
+    window->show();
+    window->activateWindow();
 }
 
 void MDIForm1::showBestLoanSelector() {
@@ -60,14 +67,14 @@ void MDIForm1::showBuyRent() {
 void MDIForm1::showLoanChart() {
     if (!loanLoaded()) return;
     // The chart shows the schedule with every typed edit applied.
-    applyUpdateIfPending();
+    if (!state_.session.applyPendingUpdate("The loan chart cannot be shown")) return;
     if (raiseExisting(loanChart_)) return;
     // The loan chart opens here.
 }
 
 void MDIForm1::showSummaryChart() {
     if (!loanLoaded()) return;
-    applyUpdateIfPending();
+    if (!state_.session.applyPendingUpdate("The summary chart cannot be shown")) return;
     if (raiseExisting(summaryChart_)) return;
     // The summary chart opens here.
 }

@@ -18,9 +18,9 @@ namespace vh::ui {
 
 namespace {
 
-std::optional<LoanSummary> readSummary(const QString& path) {
+std::optional<LoanSummary> readSummary(const std::string& path) {
     RecordFile file;
-    if (!file.open(path.toStdString(), true)) return std::nullopt;
+    if (!file.open(path, true)) return std::nullopt;
     const auto r = file.read(kSummaryRecord);
     if (!r) return std::nullopt;
     return LoanSummary::decode(*r);
@@ -40,16 +40,16 @@ void MDIForm1::YearButton_Click(int index) {
     closeChartWindows();
     state_.ShownYear = yearButtons()->yearOf(index);
     selectFinancialYear();
-    if (panel_->loanTypeText() == "Reverse Mortgage") table_->relabelForReverseMortgage();
+    if (state_.session.loanTypeText() == "Reverse Mortgage") table_->relabelForReverseMortgage();
 }
 
 void MDIForm1::CurrentYear() {
     if (!loanLoaded()) return;
-    const auto summary = readSummary(state_.WorkingFilePath);
+    const auto summary = readSummary(state_.session.workingFilePath());
     const int n = summary ? summary->PaymentCount : 0;
-    const int p = state_.PaymentsPerYear;
-    const bool reverse = panel_->loanTypeText() == "Reverse Mortgage";
-    const auto current = currentPayment(state_.CurrentStartDate, todayFrom(platform_.clock), p, reverse, n);
+    const int p = state_.session.paymentsPerYear();
+    const bool reverse = state_.session.loanTypeText() == "Reverse Mortgage";
+    const auto current = currentPayment(state_.session.startDate(), todayFrom(platform_.clock), p, reverse, n);
     if (!current) {
         YearButton_Click(0);
         return;
@@ -64,15 +64,15 @@ void MDIForm1::CurrentYear() {
 void MDIForm1::CurrentYear1() {
     if (!loanLoaded()) return;
     closeChartWindows();
-    applyUpdateIfPending();
+    if (!state_.session.applyPendingUpdate({})) return;
     const DateValue today = todayFrom(platform_.clock);
-    const int startYear = calendarYear(state_.CurrentStartDate);
+    const int startYear = calendarYear(state_.session.startDate());
     if (calendarYear(today) < startYear) return;
-    const auto summary = readSummary(state_.WorkingFilePath);
+    const auto summary = readSummary(state_.session.workingFilePath());
     const int n = summary ? summary->PaymentCount : 0;
-    const int p = state_.PaymentsPerYear;
-    const bool reverse = panel_->loanTypeText() == "Reverse Mortgage";
-    const int e = elapsedPeriods(state_.CurrentStartDate, today, p);
+    const int p = state_.session.paymentsPerYear();
+    const bool reverse = state_.session.loanTypeText() == "Reverse Mortgage";
+    const int e = elapsedPeriods(state_.session.startDate(), today, p);
     if (e <= 0 || e > n) {
         if (calendarYear(today) == startYear || e == 0) return;
         YearButton_Click(0);
@@ -81,7 +81,7 @@ void MDIForm1::CurrentYear1() {
         return;
     }
     CurrentYear();
-    const auto current = currentPayment(state_.CurrentStartDate, today, p, reverse, n);
+    const auto current = currentPayment(state_.session.startDate(), today, p, reverse, n);
     if (table_ && current) table_->highlightRow(placeCurrentPayment(*current, p).focusRow);
 }
 
@@ -91,7 +91,7 @@ void MDIForm1::ImgBack_Click() {
     YearButtons* years = yearButtons();
     const int y0 = bannerYear(table_->bannerText());
     if (y0 == years->yearOf(0) && y0 > 1) years->shiftCaptions(-30);
-    const int p = state_.PaymentsPerYear;
+    const int p = state_.session.paymentsPerYear();
     const int v = table_->scrollValue();
     table_->scrollTo(v > p ? v - p : 0);
 }
@@ -104,7 +104,7 @@ void MDIForm1::ImgFoward_Click() {
     const int v = table_->scrollValue();
     const int m = table_->scrollMaximum();
     if (y0 == years->yearOf(YearButtons::kCount - 1) && v < m) years->shiftCaptions(30);
-    const int p = state_.PaymentsPerYear;
+    const int p = state_.session.paymentsPerYear();
     table_->scrollTo(v <= m - p ? v + p : m);
 }
 
@@ -114,7 +114,7 @@ void MDIForm1::tableKey(int key) {
         return;
     }
     if (!table_) return;
-    const int p = state_.PaymentsPerYear;
+    const int p = state_.session.paymentsPerYear();
     const int v = table_->scrollValue();
     const int m = table_->scrollMaximum();
     switch (key) {

@@ -282,9 +282,6 @@ MonthDisplay::~MonthDisplay() {
     }
 }
 
-bool MonthDisplay::updatePending() const { return cmdUpdate_->isEnabled(); }
-
-void MonthDisplay::markUnsaved() { cmdSave_->setEnabled(true); }
 
 bool MonthDisplay::calendarMode() const { return comboTotal_->currentText() == "Calendar Year"; }
 

@@ -10,6 +10,7 @@
 
 #include "engine/entire_loan_labels.h"
 #include "engine/extra_payment_range.h"
+#include "engine/recompute.h"
 #include "formats/loan_records.h"
 
 class QComboBox;
@@ -66,17 +67,19 @@ public:
     void restoreRowColours(int row);
     bool isRowHighlighted(int row) const;
     QString bannerText() const;
-    // Pending amortization edits: the enabled state of cmdUpdate.
+    // Pending amortization edits (cmdUpdate) and changes not yet saved (cmdSave): the loan
+    // session's state, which the two buttons show.
     bool updatePending() const;
-    // A change not yet saved: the enabled state of cmdSave.
     bool hasUnsavedChanges() const;
-    void markUnsaved();
+    void syncEditState();
     // What a save does to the table once its pending Update has run: back to Financial Year,
-    // Save and Undo disabled.
-    void markSaved();
-    // Update: recomputes the working file and refreshes the table, its totals and labels, the
-    // scroll range and the main window's year buttons. Nothing changes when it fails.
+    // Undo disabled.
+    void showSaved();
+    // Update through the loan session, which has the table show the result (showUpdate) or
+    // the refusal. Nothing changes when it fails.
     void cmdUpdate_Click();
+    void showUpdate(const RecomputeResult& result);
+    void showUpdateRefused(const QString& error);
     // Opens the extra-payment dialog (cmdExtraPayOption); only in Financial Year mode and not for
     // a reverse mortgage. A dialog already open is brought forward.
     void showExtraPaymentDialog();

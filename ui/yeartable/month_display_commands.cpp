@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "engine/recompute.h"
-#include "engine/undo.h"
 #include "ui/base/app_state.h"
 #include "ui/base/layout_units.h"
 #include "ui/yeartable/extra_payment_dialog.h"
@@ -19,11 +17,17 @@
 
 namespace vh::ui {
 
-bool MonthDisplay::hasUnsavedChanges() const { return cmdSave_->isEnabled(); }
+bool MonthDisplay::hasUnsavedChanges() const { return state_.session.unsaved(); }
 
-void MonthDisplay::markSaved() {
+bool MonthDisplay::updatePending() const { return state_.session.updatePending(); }
+
+void MonthDisplay::syncEditState() {
+    cmdSave_->setEnabled(state_.session.unsaved());
+    cmdUpdate_->setEnabled(state_.session.updatePending());
+}
+
+void MonthDisplay::showSaved() {
     if (calendarMode()) selectMode("Financial Year");
-    cmdSave_->setEnabled(false);
     cmdUndo_->setEnabled(false);
 }
 
@@ -34,31 +38,22 @@ void MonthDisplay::showEntireLoanLabels(const EntireLoanLabels& labels) {
     lblTermReduction_->setText(QString::fromStdString(labels.termReduction));
 }
 
-void MonthDisplay::cmdUpdate_Click() {
-    const RecomputeInputs inputs{host_.loanTypeText().toStdString(), state_.CurrentLoanAmount,
-                                 state_.PaymentsPerYear};
-    const RecomputeResult result = vh::cmdUpdate_Click(state_.WorkingFilePath.toStdString(), inputs);
-    // A failed recomputation leaves the file as it was and the edits pending.
-    if (!result.ok()) {
-        emit updateFailed(QString::fromStdString(result.error));
-        return;
-    }
-    host_.enableYearButtons(result.enabledYearButtons);
+void MonthDisplay::cmdUpdate_Click() { state_.session.update(); }
+
+void MonthDisplay::showUpdate(const RecomputeResult& result) {
     setScrollMaximum(result.scrollMax);
     showEntireLoanLabels(result.labels);
     cmdUndo_->setEnabled(true);
-    cmdUpdate_->setEnabled(false);
     VScroll1_Change();
     emit updated();
 }
 
+void MonthDisplay::showUpdateRefused(const QString& error) { emit updateFailed(error); }
+
 void MonthDisplay::cmdUndo_Click() {
-    const UndoResult result =
-        undoEdits(state_.WorkingFilePath.toStdString(), state_.UndoCopyPath.toStdString(),
-                  host_.loanTypeText().toStdString(), state_.CurrentLoanAmount, state_.PaymentsPerYear);
+    const UndoResult result = state_.session.undo();
     if (!result.ok) return;
     showEntireLoanLabels(result.labels);
-    host_.enableYearButtons(result.enabledYearButtons);
     setScrollMaximum(result.scrollMax);
     if (calendarMode())
         selectMode("Financial Year");
@@ -75,12 +70,11 @@ void MonthDisplay::cmdSave_Click() {
 
 ExtraPaymentRangeResult MonthDisplay::applyExtraPaymentRange(ExtraPaymentRequest request) {
     request.shownYear = state_.ShownYear;
-    request.paymentsPerYear = state_.PaymentsPerYear;
+    request.paymentsPerYear = state_.session.paymentsPerYear();
     const ExtraPaymentRangeResult result = ApplyExtraPaymentRange(
-        state_.WorkingFilePath.toStdString(), request, updatePending(), state_.UndoCopyPath.toStdString());
+        state_.session.workingFilePath(), request, updatePending(), state_.session.undoCopyPath());
     if (result.outcome == ExtraPaymentOutcome::Applied) {
-        cmdUpdate_->setEnabled(true);
-        cmdSave_->setEnabled(true);
+        state_.session.markAmortizationEdited();
         cmdUpdate_Click();
     }
     return result;

@@ -60,14 +60,11 @@ int MonthDisplay::payNoOf(int row) const { return cell(MPN, row)->text().toInt()
 bool MonthDisplay::editable(QLineEdit* field) const { return field->isEnabled() && !field->isReadOnly(); }
 
 void MonthDisplay::beginAmortizationEdit() {
-    if (!updatePending()) TakeUndoSnapshot(str(state_.WorkingFilePath), str(state_.UndoCopyPath));
+    if (!updatePending()) TakeUndoSnapshot(state_.session.workingFilePath(), state_.session.undoCopyPath());
     cmdUndo_->setEnabled(false);
 }
 
-void MonthDisplay::amortizationEdited() {
-    cmdUpdate_->setEnabled(true);
-    cmdSave_->setEnabled(true);
-}
+void MonthDisplay::amortizationEdited() { state_.session.markAmortizationEdited(); }
 
 void MonthDisplay::cellChanged(Column column, int row) {
     QLineEdit* e = cell(column, row);
@@ -81,7 +78,7 @@ void MonthDisplay::cellChanged(Column column, int row) {
 void MonthDisplay::cellKeyReleased(Column column, int row, int key) {
     QLineEdit* e = cell(column, row);
     if (!isEditKey(key) || !editable(e) || !hasPayment(row)) return;
-    const std::string path = str(state_.WorkingFilePath);
+    const std::string path = state_.session.workingFilePath();
     const int payNo = payNoOf(row);
     const auto amount = typedAmount(e->text());
     switch (column) {
@@ -94,7 +91,7 @@ void MonthDisplay::cellKeyReleased(Column column, int row, int key) {
             beginAmortizationEdit();
             currentRow_ = row;
             if (amount) setExtraPayment(path, payNo, *amount);
-            lblMEPTotal_->setText(qs(formatMoney(yearExtraPaymentTotal(path, state_.ShownYear, state_.PaymentsPerYear))));
+            lblMEPTotal_->setText(qs(formatMoney(yearExtraPaymentTotal(path, state_.ShownYear, state_.session.paymentsPerYear()))));
             amortizationEdited();
             return;
         case MSP:
@@ -107,7 +104,7 @@ void MonthDisplay::cellKeyReleased(Column column, int row, int key) {
             }
             refreshEscrowFrom(row);
             refreshYearTotals();
-            cmdSave_->setEnabled(true);
+            state_.session.markUnsaved();
             return;
         default:
             return;
@@ -128,8 +125,8 @@ void MonthDisplay::cellLeft(Column column, int row) {
         if (e->text() == oldDateText_) return;
         e->setText(qs(formatDate(*date)));
         oldDateText_ = e->text();
-        if (setPaymentDate(str(state_.WorkingFilePath), payNoOf(row), *date) == EditStatus::Done)
-            cmdSave_->setEnabled(true);
+        if (setPaymentDate(state_.session.workingFilePath(), payNoOf(row), *date) == EditStatus::Done)
+            state_.session.markUnsaved();
         return;
     }
     // What the cell shows from here on is what the row holds: a lone "$" or "-" became 0, a text
@@ -158,8 +155,8 @@ void MonthDisplay::cellDoubleClicked(Column column, int row) {
     if ((column != MEP && column != MSP) || !editable(e) || !hasPayment(row)) return;
     const auto value = typedAmount(e->text());
     if (!value) return;
-    const std::string path = str(state_.WorkingFilePath);
-    const int p = state_.PaymentsPerYear;
+    const std::string path = state_.session.workingFilePath();
+    const int p = state_.session.paymentsPerYear();
     if (column == MEP) beginAmortizationEdit();
     const CopyDownResult result = column == MEP ? copyDownExtraPayment(path, payNoOf(row), *value, p)
                                                 : copyDownEscrowPayment(path, payNoOf(row), *value, p);
@@ -171,13 +168,13 @@ void MonthDisplay::cellDoubleClicked(Column column, int row) {
     } else {
         refreshEscrowFrom(row);
         refreshYearTotals();
-        cmdSave_->setEnabled(true);
+        state_.session.markUnsaved();
     }
 }
 
 void MonthDisplay::refreshEscrowFrom(int row) {
     RecordFile file;
-    if (!file.open(str(state_.WorkingFilePath), true)) return;
+    if (!file.open(state_.session.workingFilePath(), true)) return;
     for (int i = std::max(row, 0); i < kRows && hasPayment(i); ++i)
         if (const auto r = file.read(rowRecord(payNoOf(i))))
             cell(MRescrow, i)->setText(qs(formatMoney(ScheduleRow::decode(*r).EscrowBalance)));
@@ -187,13 +184,13 @@ void MonthDisplay::refreshYearTotals() { DisplayYearlyTotal(); }
 
 std::optional<ScheduleRow> MonthDisplay::storedRow(long payNo) const {
     RecordFile file;
-    if (payNo < 1 || !file.open(str(state_.WorkingFilePath), true)) return std::nullopt;
+    if (payNo < 1 || !file.open(state_.session.workingFilePath(), true)) return std::nullopt;
     if (const auto r = file.read(rowRecord(payNo))) return ScheduleRow::decode(*r);
     return std::nullopt;
 }
 
 long MonthDisplay::yearFirstPayment() const {
-    return static_cast<long>(state_.PaymentsPerYear) * (state_.ShownYear - 1) + 1;
+    return static_cast<long>(state_.session.paymentsPerYear()) * (state_.ShownYear - 1) + 1;
 }
 
 void MonthDisplay::rateChanged() {
@@ -213,7 +210,7 @@ void MonthDisplay::rateKeyReleased(int key) {
     if (!rate || *rate <= 0 || *rate >= 100) return;
     beginAmortizationEdit();
     const YearRateResult result =
-        setYearRate(str(state_.WorkingFilePath), state_.ShownYear, *rate, state_.CurrentLoanAmount);
+        setYearRate(state_.session.workingFilePath(), state_.ShownYear, *rate, state_.session.loanAmount());
     if (result.status == EditStatus::Done) txtMonthPay_->setText(qs(result.paymentText));
     amortizationEdited();
 }
@@ -240,7 +237,7 @@ void MonthDisplay::paymentKeyReleased(int key) {
     const auto amount = parseCurrency(str(txtMonthPay_->text()));
     if (!amount || *amount == Currency{}) return;
     const YearPaymentResult result =
-        setYearPayment(str(state_.WorkingFilePath), state_.ShownYear, state_.PaymentsPerYear, *amount);
+        setYearPayment(state_.session.workingFilePath(), state_.ShownYear, state_.session.paymentsPerYear(), *amount);
     if (result.status == EditStatus::Done) pendingIncrease_ = result.pendingIncrease;
     amortizationEdited();
 }
@@ -253,7 +250,7 @@ void MonthDisplay::paymentLeft() {
         if (const auto stored = storedRow(yearFirstPayment()); stored && stored->Payment != *amount)
             paymentKeyReleased(Qt::Key_0);  // a pasted payment
         txtMonthPay_->setText(qs(formatMoneyText(str(txtMonthPay_->text()))));
-        if (pendingIncrease_ != 0) addPaymentIncrease(str(state_.WorkingFilePath), pendingIncrease_);
+        if (pendingIncrease_ != 0) addPaymentIncrease(state_.session.workingFilePath(), pendingIncrease_);
         pendingIncrease_ = 0;
     }
     if (updatePending()) cmdUpdate_Click();

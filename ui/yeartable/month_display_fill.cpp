@@ -42,7 +42,7 @@ QColor yearColour(int year) { return year % 2 == 0 ? kEvenYearBlue : windowText(
 
 RecordFile openWorkingFile(const AppState& state) {
     RecordFile file;
-    file.open(state.WorkingFilePath.toStdString(), true);
+    file.open(state.session.workingFilePath(), true);
     return file;
 }
 
@@ -62,15 +62,14 @@ void MonthDisplay::load() {
         host_.showLoadedTerms(header);
         loanTypeCode_ = header.LoanTypeCode;
         if (header.LoanTypeCode == 2) Label11_->setText("Biweekly Payment");
-        state_.CurrentLoanAmount = header.LoanAmount;
-        state_.CurrentStartDate = header.StartDate;
+        state_.session.takeLoanValues(header);
     }
     host_.setPanelLocked(true);
     txtRate_->setEnabled(loanTypeCode_ == 3);
-    reverse_ = host_.loanTypeText() == "Reverse Mortgage";
+    reverse_ = state_.session.loanTypeText() == "Reverse Mortgage";
     if (const auto r = file.read(kSummaryRecord)) {
         const LoanSummary summary = LoanSummary::decode(*r);
-        setScrollMaximum(state_.PaymentsPerYear * summary.PayoffYear - 12);
+        setScrollMaximum(state_.session.paymentsPerYear() * summary.PayoffYear - 12);
         showSummary(summary);
     }
     if (reverse_) {
@@ -81,14 +80,14 @@ void MonthDisplay::load() {
         relabelForReverseMortgage();
         for (int r = 0; r < kRows; ++r) cell(MEP, r)->setFocusPolicy(Qt::ClickFocus);
     }
-    if (host_.loanFileName().isEmpty()) cmdSave_->setEnabled(true);
+    syncEditState();
 }
 
 void MonthDisplay::showSummary(const LoanSummary& summary) {
     lblInterestPayment_->setText(money(summary.TotalInterest));
     lblTotalPayment_->setText(money(summary.TotalPayment));
     lblInterestSaved_->setText(money(summary.InterestSaved));
-    if (host_.loanTypeText() == "Reverse Mortgage")
+    if (state_.session.loanTypeText() == "Reverse Mortgage")
         lblTermReduction_->setText(money(summary.TotalPayment));
     else
         lblTermReduction_->setText(qs(termReductionText(summary.TermReduction, loanTypeCode_, summary.RateChanged)));
@@ -132,7 +131,7 @@ void MonthDisplay::selectMode(const QString& mode) {
 void MonthDisplay::comboTotal_Click() {
     for (int r = 0; r < kRows; ++r) restoreRowColours(r);
     applyCellLocks();
-    const int p = state_.PaymentsPerYear;
+    const int p = state_.session.paymentsPerYear();
     if (!calendarMode()) {
         comboYear_->clear();
         comboYear_->hide();
@@ -219,11 +218,11 @@ void MonthDisplay::setHeaderColour(const QColor& colour, bool calendar) {
 
 void MonthDisplay::VScroll1_Change() {
     // Pending edits are applied by leaving the edited cell; the Update that follows refills.
-    if (cmdUpdate_->isEnabled()) {
+    if (updatePending()) {
         cell(MSP, currentRow_)->setFocus();
         // Leaving the edited field normally runs the Update, which fills; when the focus was
         // elsewhere the Update runs here, so the grid never lags behind the scroll bar.
-        if (cmdUpdate_->isEnabled()) cmdUpdate_Click();
+        if (updatePending()) cmdUpdate_Click();
         return;
     }
     if (dateTyped_ && parseDate(cell(PDate, currentRow_)->text().toStdString())) {
@@ -245,7 +244,7 @@ void MonthDisplay::VScroll1_Change() {
         if (i == 0) {
             if (row) state_.ShownYear = row->YearNo;
             const int year = state_.ShownYear;
-            if (const auto banner = financialYearBanner(year, summary.FinalBalance, state_.CurrentLoanAmount,
+            if (const auto banner = financialYearBanner(year, summary.FinalBalance, state_.session.loanAmount(),
                                                         summary.PayoffYear, summary.PayoffDate))
                 Label12_->setText(qs(*banner));
             setHeaderColour(yearColour(year), false);
@@ -273,7 +272,7 @@ void MonthDisplay::DisplayYearlyTotal() {
     if (!summaryRecord) return;
     const LoanSummary summary = LoanSummary::decode(*summaryRecord);
     const auto totals =
-        financialYearTotals(file, summary.PaymentCount, state_.PaymentsPerYear, state_.ShownYear, reverse_);
+        financialYearTotals(file, summary.PaymentCount, state_.session.paymentsPerYear(), state_.ShownYear, reverse_);
     if (!totals) return;
     if (totals->remaining) lblMRPRemain_->setText(money(*totals->remaining));
     lblYearTotalPay_->setText(money(totals->yearTotalPay));
@@ -286,7 +285,7 @@ void MonthDisplay::DisplayYearlyTotal() {
 }
 
 void MonthDisplay::DisplayCalendarYearTotal() {
-    const int p = state_.PaymentsPerYear;
+    const int p = state_.session.paymentsPerYear();
     if (p != 26) {
         const QSignalBlocker block(vscroll2_);
         vscroll2_->setMaximum(14);
@@ -377,7 +376,7 @@ bool MonthDisplay::tableKey(QWidget* from, int key) {
         }
         return true;
     }
-    const int p = state_.PaymentsPerYear;
+    const int p = state_.session.paymentsPerYear();
     const int v = vscroll1_->value();
     const int m = vscroll1_->maximum();
     switch (key) {

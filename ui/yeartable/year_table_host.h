@@ -13,16 +13,12 @@ public:
     // The table opened on a loan: its terms go back into the loan panel, which is locked.
     virtual void showLoadedTerms(const LoanHeader& header) = 0;
     virtual void setPanelLocked(bool locked) = 0;
-    virtual QString loanFileName() const = 0;
-    virtual QString loanTypeText() const = 0;
     // Opens the table at the financial year of today's payment.
     virtual void CurrentYear() = 0;
     // The table's close commands: the loan is put away and the table goes.
     virtual void CloseLoan() = 0;
     // The main window's Save: false when the user cancelled the save dialog.
     virtual bool Save1() = 0;
-    // After Update or Undo: year buttons 0 .. count - 1 enabled, the others disabled.
-    virtual void enableYearButtons(int count) = 0;
 };
 
 }  // namespace vh::ui

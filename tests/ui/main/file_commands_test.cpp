@@ -58,6 +58,7 @@ private slots:
     void saveAsksForANameOnceThenWritesWithoutADialog();
     void saveAsProposesTheCurrentName();
     void aFailedSaveIsReportedAndTheOldFileStaysWhole();
+    void aFailedUpdateIsToldAndNothingIsSaved();
     void openLoadsTheLoanAtTodaysYear();
     void recentListKeepsEachFileOnceAndRollsAfterEight();
     void aLongPathIsListedCutTo96();
@@ -216,6 +217,46 @@ void FileCommandsTest::aFailedSaveIsReportedAndTheOldFileStaysWhole() {
     ::signal(SIGXFSZ, SIG_DFL);
     QVERIFY(h.window->loanLoaded());
     QVERIFY(exists(working(h)));
+}
+
+void FileCommandsTest::aFailedUpdateIsToldAndNothingIsSaved() {
+    UiHarness h;
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    const QString target = qpath(h.folder, "ours.vdh");
+    h.platform.files.names = {target};
+    run(h, "MSave");
+    const auto saved = bytesOf(target);
+    h.type("MEP(4)", "5000");  // still in the cell: the Update is pending
+    QVERIFY(h.table()->updatePending());
+    h.platform.messages.shown.clear();
+
+    // The disk is full: the recomputed working file cannot be written, so Save must not copy
+    // the half-edited one.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 4000;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    QTest::keyClick(h.window.get(), Qt::Key_S, Qt::ControlModifier);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, SIG_DFL);
+
+    QCOMPARE(bytesOf(target), saved);
+    QCOMPARE(h.platform.messages.shown.size(), std::size_t(1));
+    const vh::ui::RecordedMessage told = h.platform.messages.shown[0];
+    QCOMPARE(told.kind, QString("warning"));
+    QVERIFY2(told.text.startsWith("The loan was not saved to '" + target + "': the changes could not be applied"),
+             qPrintable(told.text));
+    QVERIFY2(told.text.contains("cannot write the working file"), qPrintable(told.text));
+    QVERIFY(h.table()->updatePending());
+    QVERIFY(tableButton(h, "cmdSave")->isEnabled());
+
+    // With room on the disk again the same Save goes through with the edit.
+    QTest::keyClick(h.window.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!h.table()->updatePending());
+    QCOMPARE(bytesOf(target), bytesOf(working(h)));
+    QVERIFY(bytesOf(target) != saved);
 }
 
 void FileCommandsTest::openLoadsTheLoanAtTodaysYear() {

@@ -160,7 +160,7 @@ void LoanPanelTest::closingTheLoanUnlocksThePanel() {
     QVERIFY(!h.yearButton(0)->isEnabled());
     QVERIFY(!vh::fileExists(vh::workingFilePath(h.folder.path())));
     QVERIFY(!vh::fileExists(vh::undoCopyPath(h.folder.path())));
-    QVERIFY(h.state.WorkingFilePath.isEmpty());
+    QVERIFY(h.state.session.workingFilePath().empty());
     // The terms stay for the next calculation.
     QCOMPARE(h.field("p")->text(), QString("$100,000.00"));
     h.newLoan("200000", "7.25", "30", "01/15/2004");
@@ -218,10 +218,10 @@ void LoanPanelTest::showLoanTermsOfALoadedFile() {
     in.type = vh::LoanType::Biweekly;
     const auto out = vh::generateLoan(in, *vh::serialFromCivil({2006, 6, 20}));
     QVERIFY(out.loan);
-    const std::string path = vh::workingFilePath(h.folder.path());
+    const std::string path = h.folder.file("biweekly.vdh");
     QVERIFY(vh::writeFileAtomically(path, out.loan->file.bytes()));
-    h.state.WorkingFilePath = QString::fromStdString(path);
-    h.window->ShowLoanTerms();
+    h.platform.files.names.push_back(QString::fromStdString(path));
+    h.window->Open1();
     QCOMPARE(h.field("p")->text(), QString("$150,000.00"));
     QCOMPARE(h.field("r")->text(), QString("5.5"));
     QCOMPARE(h.field("ym")->text(), QString("390"));
@@ -229,9 +229,9 @@ void LoanPanelTest::showLoanTermsOfALoadedFile() {
     QCOMPARE(h.find<QComboBox>("LoanType")->currentText(), QString("Biweekly"));
     QVERIFY(h.find<QRadioButton>("OptionMonth")->isChecked());
     QCOMPARE(h.find<QRadioButton>("OptionMonth")->text(), QString("Biweeks"));
-    QCOMPARE(h.state.PaymentsPerYear, 26);
-    QCOMPARE(h.state.CurrentLoanAmount, vh::Currency::fromWhole(150000));
-    QCOMPARE(h.state.CurrentStartDate, *vh::serialFromCivil({2004, 1, 15}));
+    QCOMPARE(h.state.session.paymentsPerYear(), 26);
+    QCOMPARE(h.state.session.loanAmount(), vh::Currency::fromWhole(150000));
+    QCOMPARE(h.state.session.startDate(), *vh::serialFromCivil({2004, 1, 15}));
     for (int i = 0; i < 30; ++i) QCOMPARE(h.yearButton(i)->isEnabled(), i < 15);
     QVERIFY(h.find<QWidget>("ImgBack")->isEnabled());
     // The year buttons open the loan that was shown.
@@ -241,11 +241,11 @@ void LoanPanelTest::showLoanTermsOfALoadedFile() {
 
 void LoanPanelTest::unwritableFolderIsReported() {
     UiHarness h;
-    h.state.programFolder = QString::fromStdString(h.folder.file("gone"));
+    h.state.session.setProgramFolder(h.folder.file("gone"));
     h.newLoan("100000", "6", "30", "01/15/2004");
     QVERIFY(!h.table());
     QVERIFY(!h.yearButton(0)->isEnabled());
-    QVERIFY(h.state.WorkingFilePath.isEmpty());
+    QVERIFY(h.state.session.workingFilePath().empty());
     QCOMPARE(h.platform.messages.shown.size(), std::size_t(1));
     QCOMPARE(h.platform.messages.shown[0].kind, QString("warning"));
     QVERIFY(h.find<QPushButton>("cmdNewLoanCalculation")->isEnabled());

@@ -87,7 +87,7 @@ void MainWindowFrameTest::datePanelWritesTodayIntoTheStartDate() {
     QTest::mouseClick(h.find<QLabel>("Date"), Qt::LeftButton);
     QCOMPARE(h.field("d")->text(), QString("06/20/2006"));
     // The loan's own start date is not changed.
-    QCOMPARE(h.state.CurrentStartDate, *vh::serialFromCivil({2004, 1, 15}));
+    QCOMPARE(h.state.session.startDate(), *vh::serialFromCivil({2004, 1, 15}));
 }
 
 void MainWindowFrameTest::disclaimerAndPrinterSetup() {

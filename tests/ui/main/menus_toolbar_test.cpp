@@ -24,7 +24,7 @@ class MenusToolbarTest : public QObject {
     Q_OBJECT
 private slots:
     void everyCommandHasAnImageAtTheToolbarSize();
-    void printLeavesATypedEditPending();
+    void printAppliesATypedEditFirst();
     void ctrlAInAFieldIsSaveAs();
     void chartCommandsApplyATypedEditFirst_data();
     void chartCommandsApplyATypedEditFirst();
@@ -46,16 +46,16 @@ void MenusToolbarTest::everyCommandHasAnImageAtTheToolbarSize() {
         QVERIFY2(!h.window->action(item)->icon().isNull(), item);
 }
 
-void MenusToolbarTest::printLeavesATypedEditPending() {
+void MenusToolbarTest::printAppliesATypedEditFirst() {
     UiHarness h;
     h.newLoan("100000", "6", "30", "01/15/2004");
     typeInto(h, "MEP(4)", "500");
     QVERIFY(h.table()->updatePending());
     h.window->action("MNew")->trigger();  // unsaved: Cancel keeps it
     QVERIFY(h.table()->updatePending());
-    // Ctrl+P with a loan loaded leaves the edit pending: printing reads the file as it is.
+    // Ctrl+P prints the schedule with the typed edit applied, as the charts show it.
     QTest::keyClick(h.window.get(), Qt::Key_P, Qt::ControlModifier);
-    QVERIFY(h.table()->updatePending());
+    QVERIFY(!h.table()->updatePending());
 }
 
 void MenusToolbarTest::ctrlAInAFieldIsSaveAs() {

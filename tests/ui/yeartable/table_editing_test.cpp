@@ -463,8 +463,9 @@ void TableEditingTest::closingANamedLoanAsksOnlyAfterChanges() {
         openYearOne(h);
         // A folder that exists, now that Save writes the file.
         const QString name = QString::fromStdString(h.folder.file("home.vdh"));
-        h.find<QLabel>("lblLoanFileName")->setText(name);
+        h.platform.files.names.push_back(name);
         button(h, "cmdSave")->click();
+        QCOMPARE(h.text("lblLoanFileName"), name);
         QTest::mouseClick(button(h, "cmdCloseFile"), Qt::LeftButton);
         QVERIFY(h.platform.messages.shown.empty());
         QVERIFY(!h.table());
@@ -472,7 +473,7 @@ void TableEditingTest::closingANamedLoanAsksOnlyAfterChanges() {
     UiHarness h;
     openYearOne(h);
     const QString name = QString::fromStdString(h.folder.file("home.vdh"));
-    h.find<QLabel>("lblLoanFileName")->setText(name);
+    h.platform.files.names.push_back(name);
     button(h, "cmdSave")->click();
     typeInto(h, "MSP(0)", "5");
     h.platform.messages.answers.push_back(vh::ui::Answer::No);

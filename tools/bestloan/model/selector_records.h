@@ -8,6 +8,7 @@
 #include "common/currency.h"
 #include "common/date.h"
 #include "common/record.h"
+#include "common/record_layout.h"
 
 namespace vh::bestloan {
 
@@ -42,6 +43,7 @@ struct SelectorHeader {
     SelectorLoanCounts& of(Loan loan) { return Loans[static_cast<std::size_t>(loanIndex(loan))]; }
     const SelectorLoanCounts& of(Loan loan) const { return Loans[static_cast<std::size_t>(loanIndex(loan))]; }
 
+    static const RecordLayout<SelectorHeader>& layout();
     Record encode() const;
     // Counts outside what the layout holds are brought back into it: N0 to 0..360, N to 0..N0,
     // the years to 0..30 and a break-even index other than 0..30 to 31.
@@ -60,6 +62,7 @@ struct SelectorCloseCost {
     Currency Other;
     Currency TotalFixedFees;
 
+    static const RecordLayout<SelectorCloseCost>& layout();
     Record encode() const;
     static SelectorCloseCost decode(const Record& r);
 };
@@ -76,6 +79,7 @@ struct SelectorRow {
     Currency RemainingPrincipal;
     Currency FixedFees;
 
+    static const RecordLayout<SelectorRow>& layout();
     Record encode() const;
     static SelectorRow decode(const Record& r);
 };

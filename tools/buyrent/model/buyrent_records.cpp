@@ -1,75 +1,56 @@
 #include "tools/buyrent/model/buyrent_records.h"
 
+#include "common/record_layout.h"
+
 namespace vh::buyrent {
 
-Record BuyRentInfo::encode() const {
-    Record r{};
-    putCurrency(r, 0, LoanAmount);
-    putSingle(r, 8, InterestRate);
-    putInt16(r, 12, YearsInLoan);
-    putCurrency(r, 14, PurchasingPrice);
-    putSingle(r, 22, AppreciationRate);
-    putSingle(r, 26, SellingCostRate);
-    putSingle(r, 30, FederalTaxRate);
-    putSingle(r, 34, StateTaxRate);
-    putSingle(r, 38, LocalTaxRate);
-    putCurrency(r, 42, MonthlyPayment);
-    putCurrency(r, 50, PropertyTaxes);
-    putCurrency(r, 58, HomeInsurance);
-    putCurrency(r, 66, OtherPayments);
-    putCurrency(r, 74, MonthlyRent);
-    putSingle(r, 82, RentIncreaseRate);
-    putCurrency(r, 86, OtherMonthlyFees);
-    return r;
+namespace {
+
+const RecordLayout<BuyRentInfo>& infoLayout() {
+    static const RecordLayout<BuyRentInfo> layout{
+        field<&BuyRentInfo::LoanAmount>("LoanAmount", 0),
+        field<&BuyRentInfo::InterestRate>("InterestRate", 8),
+        field<&BuyRentInfo::YearsInLoan>("YearsInLoan", 12),
+        field<&BuyRentInfo::PurchasingPrice>("PurchasingPrice", 14),
+        field<&BuyRentInfo::AppreciationRate>("AppreciationRate", 22),
+        field<&BuyRentInfo::SellingCostRate>("SellingCostRate", 26),
+        field<&BuyRentInfo::FederalTaxRate>("FederalTaxRate", 30),
+        field<&BuyRentInfo::StateTaxRate>("StateTaxRate", 34),
+        field<&BuyRentInfo::LocalTaxRate>("LocalTaxRate", 38),
+        field<&BuyRentInfo::MonthlyPayment>("MonthlyPayment", 42),
+        field<&BuyRentInfo::PropertyTaxes>("PropertyTaxes", 50),
+        field<&BuyRentInfo::HomeInsurance>("HomeInsurance", 58),
+        field<&BuyRentInfo::OtherPayments>("OtherPayments", 66),
+        field<&BuyRentInfo::MonthlyRent>("MonthlyRent", 74),
+        field<&BuyRentInfo::RentIncreaseRate>("RentIncreaseRate", 82),
+        field<&BuyRentInfo::OtherMonthlyFees>("OtherMonthlyFees", 86),
+    };
+    return layout;
 }
 
-BuyRentInfo BuyRentInfo::decode(const Record& r) {
-    BuyRentInfo i;
-    i.LoanAmount = getCurrency(r, 0);
-    i.InterestRate = getSingle(r, 8);
-    i.YearsInLoan = getInt16(r, 12);
-    i.PurchasingPrice = getCurrency(r, 14);
-    i.AppreciationRate = getSingle(r, 22);
-    i.SellingCostRate = getSingle(r, 26);
-    i.FederalTaxRate = getSingle(r, 30);
-    i.StateTaxRate = getSingle(r, 34);
-    i.LocalTaxRate = getSingle(r, 38);
-    i.MonthlyPayment = getCurrency(r, 42);
-    i.PropertyTaxes = getCurrency(r, 50);
-    i.HomeInsurance = getCurrency(r, 58);
-    i.OtherPayments = getCurrency(r, 66);
-    i.MonthlyRent = getCurrency(r, 74);
-    i.RentIncreaseRate = getSingle(r, 82);
-    i.OtherMonthlyFees = getCurrency(r, 86);
-    return i;
+const RecordLayout<BuyRentMonth>& monthLayout() {
+    static const RecordLayout<BuyRentMonth> layout{
+        field<&BuyRentMonth::Sequence>("Sequence", 0),
+        field<&BuyRentMonth::Payment>("Payment", 20),
+        field<&BuyRentMonth::Interest>("Interest", 28),
+        field<&BuyRentMonth::Principal>("Principal", 36),
+        field<&BuyRentMonth::YearToDateInterest>("YearToDateInterest", 44),
+        field<&BuyRentMonth::Balance>("Balance", 52),
+        field<&BuyRentMonth::CumulativeInterest>("CumulativeInterest", 60),
+        field<&BuyRentMonth::CumulativePrincipal>("CumulativePrincipal", 68),
+        field<&BuyRentMonth::CumulativePayments>("CumulativePayments", 76),
+    };
+    return layout;
 }
 
-Record BuyRentMonth::encode() const {
-    Record r{};
-    putInt16(r, 0, Sequence);
-    putCurrency(r, 20, Payment);
-    putCurrency(r, 28, Interest);
-    putCurrency(r, 36, Principal);
-    putCurrency(r, 44, YearToDateInterest);
-    putCurrency(r, 52, Balance);
-    putCurrency(r, 60, CumulativeInterest);
-    putCurrency(r, 68, CumulativePrincipal);
-    putCurrency(r, 76, CumulativePayments);
-    return r;
-}
+}  // namespace
 
-BuyRentMonth BuyRentMonth::decode(const Record& r) {
-    BuyRentMonth m;
-    m.Sequence = getInt16(r, 0);
-    m.Payment = getCurrency(r, 20);
-    m.Interest = getCurrency(r, 28);
-    m.Principal = getCurrency(r, 36);
-    m.YearToDateInterest = getCurrency(r, 44);
-    m.Balance = getCurrency(r, 52);
-    m.CumulativeInterest = getCurrency(r, 60);
-    m.CumulativePrincipal = getCurrency(r, 68);
-    m.CumulativePayments = getCurrency(r, 76);
-    return m;
-}
+const RecordLayout<BuyRentInfo>& BuyRentInfo::layout() { return infoLayout(); }
+Record BuyRentInfo::encode() const { return infoLayout().encode(*this); }
+BuyRentInfo BuyRentInfo::decode(const Record& r) { return infoLayout().decode(r); }
+
+const RecordLayout<BuyRentMonth>& BuyRentMonth::layout() { return monthLayout(); }
+Record BuyRentMonth::encode() const { return monthLayout().encode(*this); }
+BuyRentMonth BuyRentMonth::decode(const Record& r) { return monthLayout().decode(r); }
 
 }  // namespace vh::buyrent

@@ -7,6 +7,7 @@
 
 #include "common/currency.h"
 #include "common/record.h"
+#include "common/record_layout.h"
 #include "tools/bestloan/model/selector_records.h"
 
 namespace vh::buyrent {
@@ -36,6 +37,7 @@ struct BuyRentInfo {
     float RentIncreaseRate = 0;      // percent a year
     Currency OtherMonthlyFees;       // while renting
 
+    static const RecordLayout<BuyRentInfo>& layout();
     Record encode() const;
     static BuyRentInfo decode(const Record& r);
 };
@@ -53,6 +55,7 @@ struct BuyRentMonth {
     Currency CumulativePrincipal;
     Currency CumulativePayments;
 
+    static const RecordLayout<BuyRentMonth>& layout();
     Record encode() const;
     static BuyRentMonth decode(const Record& r);
 };
