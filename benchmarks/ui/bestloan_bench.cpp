@@ -28,7 +28,7 @@ void BM_SelectorCalculateTwo30YearLoans(benchmark::State& state) {
         state.SkipWithError("the selector did not open");
         return;
     }
-    // A tool window counts as active while the main window is; wait until it holds the focus.
+    // Wait until the selector itself is the active window.
     selector->activateWindow();
     if (!QTest::qWaitFor([selector] { return QApplication::activeWindow() == selector; })) {
         state.SkipWithError("the selector did not become active");

@@ -39,7 +39,7 @@ QLabel* amountLabel(QWidget* parent, const char* name, int y) {
 }  // namespace
 
 frmCloseCost::frmCloseCost(const QString& programFolder, bestloan::Loan loan, QLineEdit* selectorLoan, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       folder_(programFolder), loan_(loan), selectorLoan_(selectorLoan) {
     setObjectName("frmCloseCost");
     setWindowTitle(loan == bestloan::Loan::A ? "Fixed Fees_LoanA" : "Fixed Fees_LoanB");

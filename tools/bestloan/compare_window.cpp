@@ -62,7 +62,11 @@ void setTextColour(QWidget* w, const QColor& colour) {
 }  // namespace
 
 frmCompare::frmCompare(AppState& state, Platform& platform, const MainLoanInputs& mainLoan, QWidget* parent)
-    : QWidget(parent, Qt::Tool), state_(state), platform_(platform) {
+    // A dialog-type window of the main window: kept above it and out of the task bar, with its
+    // own keyboard shortcuts (a tool window would hand Alt+C to the main window's menu).
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state), platform_(platform) {
     setObjectName("frmCompare");
     setWindowTitle("Best Loan Selector or Refinancing");
     loans_[0].loan = Loan::A;

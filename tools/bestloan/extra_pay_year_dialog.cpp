@@ -14,7 +14,7 @@ constexpr int kHeight = 112;
 }  // namespace
 
 frmExtraPayYear::frmExtraPayYear(bestloan::Loan loan, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmExtraPayYear");
     setWindowTitle(loan == bestloan::Loan::A ? "LoanA: Monthly Additional Principal Payment"
                                              : "LoanB: Monthly Additional Principal Payment");

@@ -79,8 +79,9 @@ void CompareWindowTest::takesLoanAOverFromTheMainWindow() {
     QCOMPARE(s.open(), first);
     QCOMPARE(h.window->findChildren<vh::ui::frmCompare*>().size(), 1);
 
-    s.calculate();
-    QCOMPARE(s.text("txtMonthPay1"), QString("$948.10"));
+    // Alt+C is the selector's Calculate, not the main window's Calculate menu.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(s.text("txtMonthPay1"), QString("$948.10"));
     QCOMPARE(s.text("txtCloseCost1"), QString("$0.00"));
     QVERIFY(s.field("txtStartDate")->isReadOnly());
     QVERIFY(!s.field("txtTerm1")->isEnabled());

@@ -110,7 +110,8 @@ public:
 
     std::string selectorFile(const std::string& folder) const { return bestloan::selectorPath(folder); }
 
-    // A tool window counts as active while its parent is; wait for it to hold the focus itself.
+    // Wait until the window itself is the active one (a window of another counts as active while
+    // its parent is, for some window types).
     static void activate(QWidget* w) {
         w->activateWindow();
         if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }))
