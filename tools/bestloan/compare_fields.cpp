@@ -76,6 +76,13 @@ bool frmCompare::focusLoanWhenEmpty() {
     return true;
 }
 
+bool frmCompare::disabledUnlessComputed(const LoanSide& s, QLineEdit* field) {
+    // A loan not computed has no payment or extra payment to edit.
+    if (isComputed(s.loan)) return false;
+    field->setEnabled(false);
+    return true;
+}
+
 void frmCompare::fieldGotFocus(const FieldId& id, QLineEdit* field) {
     LoanSide& s = loans_[static_cast<std::size_t>(id.loan)];
     switch (id.field) {
@@ -90,11 +97,7 @@ void frmCompare::fieldGotFocus(const FieldId& id, QLineEdit* field) {
             focusLoanWhenEmpty();
             return;
         case Field::Payment:
-            if (focusLoanWhenEmpty()) return;
-            if (!isComputed(s.loan)) {
-                field->setEnabled(false);
-                return;
-            }
+            if (focusLoanWhenEmpty() || disabledUnlessComputed(s, field)) return;
             // Loan B keeps the amount and puts it back as a plain number (1199.1).
             if (s.loan == Loan::A) {
                 s.rememberedPayment = field->text();
@@ -103,11 +106,7 @@ void frmCompare::fieldGotFocus(const FieldId& id, QLineEdit* field) {
             }
             return;
         case Field::Extra:
-            if (focusLoanWhenEmpty()) return;
-            if (!isComputed(s.loan)) {
-                field->setEnabled(false);
-                return;
-            }
+            if (focusLoanWhenEmpty() || disabledUnlessComputed(s, field)) return;
             highlightRow(id.row);
             return;
         default:

@@ -124,6 +124,7 @@ private:
     void paymentLeft(LoanSide& side);
     void extraLeft(LoanSide& side, int row);
     bool focusLoanWhenEmpty();
+    bool disabledUnlessComputed(const LoanSide& side, QLineEdit* field);
     bool opensCloseCost(const LoanSide& side) const;
 
     // The dialogs (compare_dialogs.cpp).
