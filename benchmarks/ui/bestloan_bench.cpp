@@ -9,16 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "support/typing.h"
 #include "support/ui_harness.h"
 #include "tools/bestloan/compare_window.h"
 
 namespace {
 
-void typeInto(QLineEdit* field, const QString& text) {
-    field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
+using vh::test::typeInto;
 
 void BM_SelectorCalculateTwo30YearLoans(benchmark::State& state) {
     vh::test::UiHarness h;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "support/typing.h"
 #include "support/ui_harness.h"
 #include "tools/bestloan/close_cost_window.h"
 #include "tools/bestloan/compare_window.h"
@@ -60,13 +61,7 @@ public:
     QString frameTitle(const char* frame) const { return find<QGroupBox>(frame)->title(); }
     QColor cellColour(const QString& name) const { return field(name)->palette().color(QPalette::Base); }
 
-    // Focus by Tab, all selected, typed key by key.
-    void type(const QString& name, const QString& text) {
-        QLineEdit* f = field(name);
-        f->setFocus(Qt::TabFocusReason);
-        f->selectAll();
-        QTest::keyClicks(f, text);
-    }
+    void type(const QString& name, const QString& text) { typeInto(field(name), text); }
     // Tab out of the field that has the focus.
     void tab() {
         if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_Tab);
