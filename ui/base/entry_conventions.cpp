@@ -67,7 +67,11 @@ void EntryConventions::sendKey(int key, bool shift) {
 bool EntryConventions::acceptsText(const QString& text, const FieldRules& rules) {
     if (text.isEmpty()) return true;
     if (rules.acceptLoneDollar && text == QStringLiteral("$")) return true;
-    return isNumeric(text.toStdString());
+    if (rules.acceptLoneMinus && text == QStringLiteral("-")) return true;
+    if (!isNumeric(text.toStdString())) return false;
+    if (!rules.allowsValue) return true;
+    const auto value = parseNumber(text.toStdString());
+    return value && rules.allowsValue(*value);
 }
 
 void EntryConventions::filterNumeric(QLineEdit* field, const FieldRules& rules) {

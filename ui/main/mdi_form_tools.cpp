@@ -6,6 +6,7 @@
 
 #include "charts/chart.h"
 #include "charts/sum_chart.h"
+#include "tools/bestloan/compare_window.h"
 #include "tools/calculators/loan_calculator_window.h"
 #include "tools/prequalifier/max_loan_window.h"
 #include "ui/base/app_state.h"
@@ -67,7 +68,13 @@ void MDIForm1::showPrequalifier() {
 
 void MDIForm1::showBestLoanSelector() {
     if (raiseExisting(bestLoanSelector_)) return;
-    // The Best Loan Selector opens here.
+    auto* selector = new frmCompare(state_, platform_, mainLoanInputs(), this);
+    selector->setAttribute(Qt::WA_DeleteOnClose);
+    bestLoanSelector_ = selector;
+    // Placed before it shows, and again once its window frame is known.
+    placeBelowCentreOf(selector, this, 280);
+    raiseExisting(selector);
+    placeBelowCentreOf(selector, this, 280);
 }
 
 void MDIForm1::showBuyRent() {
