@@ -1,6 +1,7 @@
 #include "ui/main/command_line.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 namespace vh::ui {
 
@@ -46,7 +47,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
     parser.addPositionalArgument("file", "A loan file (.vdh, or an old .dat text file) to open.", "[file]");
 
     // The program by its name, wherever it was started from.
-    const QString usage = parser.helpText().replace("Usage: " + arguments.value(0), "Usage: vardenholt") + kEnvironmentHelp;
+    QString usage = parser.helpText();
+    usage.replace(QRegularExpression("^Usage: \\S+"), "Usage: vardenholt");
+    usage += kEnvironmentHelp;
     CommandLine result;
     if (!parser.parse(arguments)) {
         result.kind = CommandLine::Kind::Error;
