@@ -19,8 +19,17 @@ inline QString captionFault(const QWidget* w) {
     const QFontMetrics fm(w->font());
     if (auto* label = qobject_cast<const QLabel*>(w)) {
         if (label->text().isEmpty() || label->textFormat() == Qt::RichText || !label->pixmap().isNull()) return {};
-        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                            : label->sizeHint().width() <= label->width();
+        bool fits = true;
+        if (label->wordWrap()) {
+            fits = label->heightForWidth(label->width()) <= label->height();
+        } else {
+            // The room the text has: inside the frame and margins, less the indent on its side
+            // (a framed label indents by half an "x"); one pixel of a glyph's edge is no loss.
+            const int indent = label->indent() >= 0 ? label->indent()
+                                                    : (label->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0);
+            const int room = label->contentsRect().width() - 2 * label->margin() - indent;
+            fits = fm.horizontalAdvance(label->text()) <= room + 1;
+        }
         if (!fits) return name + " cuts off \"" + label->text() + "\"";
     } else if (auto* option = qobject_cast<const QRadioButton*>(w)) {
         if (option->sizeHint().width() > option->width()) return name + " cuts off its caption";
@@ -44,6 +53,8 @@ inline QStringList clippedCaptions(const QWidget* root) {
     QStringList faults;
     for (const QWidget* w : root->findChildren<const QWidget*>()) {
         if (!w->isVisibleTo(root) || w->objectName().isEmpty()) continue;
+        // Out of sight on purpose (a window's hidden default button).
+        if (w->parentWidget() && !w->parentWidget()->rect().intersects(w->geometry())) continue;
         if (const QString fault = captionFault(w); !fault.isEmpty()) faults << fault;
     }
     return faults;

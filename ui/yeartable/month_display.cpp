@@ -227,18 +227,18 @@ void MonthDisplay::buildFrames() {
     Frame2_ = new QGroupBox("Financial Year: ", this);
     Frame2_->setObjectName("Frame2");
     Frame2_->setGeometry(368, kFramesTop, 204, kFrameHeight);
-    Label10_ = addCaption(Frame2_, "Label10", "Interest Rate (%)", 8, 18, 100, 21);
+    Label10_ = addCaption(Frame2_, "Label10", "Interest Rate (%)", 6, 18, 104, 21);
     txtRate_ = new QLineEdit(Frame2_);
     txtRate_->setObjectName("txtRate");
     txtRate_->setGeometry(110, 18, 88, 21);
     txtRate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtRate_->setEnabled(false);
-    Label11_ = addCaption(Frame2_, "Label11", "Monthly Payment", 8, 41, 100, 21);
+    Label11_ = addCaption(Frame2_, "Label11", "Monthly Payment", 6, 41, 104, 21);
     txtMonthPay_ = new QLineEdit(Frame2_);
     txtMonthPay_->setObjectName("txtMonthPay");
     txtMonthPay_->setGeometry(110, 41, 88, 21);
     txtMonthPay_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label8_ = addCaption(Frame2_, "Label8", "Total Payment", 8, 64, 100, 21);
+    Label8_ = addCaption(Frame2_, "Label8", "Total Payment", 6, 64, 104, 21);
     lblYearTotalPay_ = addValue(Frame2_, "lblYearTotalPay", 110, 64, 88);
     for (QLineEdit* e : {txtRate_, txtMonthPay_}) {
         e->setFont(boldFont(e->font()));

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "support/qt_test_registry.h"
+#include "support/layout_check.h"
 #include "support/ui_harness.h"
 
 using vh::test::UiHarness;
@@ -20,6 +21,8 @@ private slots:
     void datePanelWritesTodayIntoTheStartDate();
     void disclaimerAndPrinterSetup();
     void commandsOfLaterWindowsDoNothingYet();
+    void noCaptionIsCutOff_data();
+    void noCaptionIsCutOff();
 };
 
 void MainWindowFrameTest::captionAndFixedSize() {
@@ -113,6 +116,28 @@ void MainWindowFrameTest::commandsOfLaterWindowsDoNothingYet() {
     QVERIFY(h.window->isVisible());
     // Recent-file items stay hidden while empty.
     for (int i = 1; i <= 8; ++i) QVERIFY(!h.window->action(QString("MRecentFile%1").arg(i))->isVisible());
+}
+
+void MainWindowFrameTest::noCaptionIsCutOff_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("mode");
+    for (const char* type : {"Fixed Rate", "Biweekly", "Adjustable Rate", "Reverse Mortgage"})
+        for (const char* mode : {"Financial Year", "Calendar Year"})
+            QTest::newRow(qPrintable(QString("%1, %2").arg(type, mode))) << QString(type) << QString(mode);
+}
+
+// Every caption and figure of the main window and its year table whole, with the fonts this
+// machine has, for each loan type and both year modes.
+void MainWindowFrameTest::noCaptionIsCutOff() {
+    QFETCH(QString, type);
+    QFETCH(QString, mode);
+    UiHarness h;
+    QStringList faults = vh::test::clippedCaptions(h.window.get());
+    h.newLoan("250000", "6.5", "30", "01/15/2004", type);
+    h.table()->selectMode(mode);
+    faults << vh::test::clippedCaptions(h.window.get());
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 VH_QT_TEST(MainWindowFrameTest)
