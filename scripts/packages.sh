@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Vardenholt need, only those
-# that are missing. Quiet unless something is installed or fails. Run as root, or as a user who
-# may use sudo.
+# Installs the Debian 12 packages that building, running and testing Vardenholt need (and any
+# named as arguments), only those that are missing. Quiet unless something is installed or
+# fails. Run as root, or as a user who may use sudo.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core xvfb xauth xdotool
+  "$@"
 )
 
 missing=()
