@@ -67,6 +67,21 @@ QImage ChartWindow::fullImage() {
     return image;
 }
 
+QImage ChartWindow::printedImage(const QString& head, const QString& tail) {
+    head_->setPlainText(head);
+    tail_->setPlainText(tail);
+    head_->show();
+    tail_->show();
+    Command1_->hide();
+    print_->hide();
+    const QImage image = fullImage();
+    Command1_->show();
+    print_->show();
+    head_->hide();
+    tail_->hide();
+    return image;
+}
+
 QMdiSubWindow* openChartWindow(QMdiArea* area, ChartWindow* window) {
     QMdiSubWindow* sub = area->addSubWindow(window, Qt::FramelessWindowHint);
     sub->setObjectName(window->objectName() + "Window");

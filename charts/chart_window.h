@@ -30,6 +30,9 @@ public:
     // The whole window as printing takes it: head, visible part and tail, whatever of it the
     // main window's area shows.
     QImage fullImage();
+    // The window as it is printed: the head and tail texts shown, the "X" and print buttons
+    // hidden; afterwards the window is as it was.
+    QImage printedImage(const QString& head, const QString& tail);
 
 signals:
     void printRequested();

@@ -40,4 +40,23 @@ QString ScriptedFileDialogs::saveFileName(const QString& title, const QString& f
     return nextName(names);
 }
 
+bool ScriptedPrinter::showPrintDialog() {
+    ++dialogsShown;
+    printed = RecordingReportPrinter();
+    images.clear();
+    return acceptDialog;
+}
+
+bool ScriptedPrinter::endDocument() {
+    ++documentsEnded;
+    return !printed.failed();
+}
+
+void ScriptedPrinter::preview(const std::function<void(PrintSurface&)>& report) {
+    ++previewsShown;
+    RecordingSurface<PrintSurface> sheets;
+    report(sheets);
+    previewed = sheets.printed;
+}
+
 }  // namespace vh::ui

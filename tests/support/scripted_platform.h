@@ -2,10 +2,12 @@
 // The platform seams as tests drive them: queued answers, recorded messages, a fixed clock.
 
 #include <QDateTime>
+#include <QImage>
 #include <QStringList>
 #include <deque>
 #include <vector>
 
+#include "support/recording_report_printer.h"
 #include "ui/platform/platform.h"
 
 namespace vh::ui {
@@ -44,10 +46,42 @@ public:
     QStringList initialPathsAsked;
 };
 
-class ScriptedPrinter : public Printer {
+// Sheets that keep what is printed on them: the texts and lines, and the images.
+template <class Surface>
+class RecordingSurface : public Surface {
+public:
+    void setFontName(const std::string& name) override { printed.setFontName(name); }
+    void setFontSize(int points) override { printed.setFontSize(points); }
+    void setBold(bool bold) override { printed.setBold(bold); }
+    void printAt(int column, const std::string& text) override { printed.printAt(column, text); }
+    void endLine() override { printed.endLine(); }
+    int pageNumber() const override { return printed.pageNumber(); }
+    void newPage() override { printed.newPage(); }
+    bool failed() const override { return printed.failed(); }
+    void printImage(const QImage& image) override {
+        printed.addImageLine();
+        images.push_back(image);
+    }
+
+    RecordingReportPrinter printed;
+    std::vector<QImage> images;
+};
+
+// Records the documents printed on it (what was printed since the last print dialog); its print
+// dialog takes the answer set in `acceptDialog`.
+class ScriptedPrinter : public RecordingSurface<Printer> {
 public:
     void showSetup() override { ++setupShown; }
+    bool showPrintDialog() override;
+    bool endDocument() override;
+    void preview(const std::function<void(PrintSurface&)>& report) override;
+
     int setupShown = 0;
+    int dialogsShown = 0;
+    bool acceptDialog = true;
+    int documentsEnded = 0;
+    int previewsShown = 0;
+    RecordingReportPrinter previewed;
 };
 
 class ScriptedUrlOpener : public UrlOpener {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "engine/print_choices.h"
 #include "session/session_host.h"
 #include "ui/base/main_loan_inputs.h"
 #include "ui/platform/platform.h"
@@ -22,6 +23,7 @@ namespace vh::ui {
 
 struct AppState;
 struct Platform;
+class frmPrint;
 class LoanPanel;
 class MonthDisplay;
 class PlatformQuestions;
@@ -73,6 +75,10 @@ public:
     // The charts first run a pending Update of the year table.
     void showLoanChart();
     void showSummaryChart();
+    // The print window (mdi_form_print.cpp), while a loan is loaded; a pending Update runs first.
+    void printCommand();
+    // A chart window's print button: the chart printed without the print window showing.
+    void printChart(ReportKind kind);
     // New Loan Calculation closes every tool window and both charts first; so does the end of
     // the program.
     void closeToolWindows();
@@ -122,7 +128,9 @@ protected:
 private:
     void unloadTable();
     void exitCommand();
-    void printCommand();
+    // The print window for one print command; nullptr when no loan is loaded.
+    frmPrint* makePrintWindow();
+    QImage chartPrintImage(ReportKind kind, const QString& head, const QString& tail);
 
     void buildMenus();
     void buildToolbar(QToolBar* toolbar);
@@ -153,6 +161,7 @@ private:
     QPointer<QWidget> buyRent_;
     QPointer<QWidget> loanChart_;
     QPointer<QWidget> summaryChart_;
+    QPointer<QWidget> print_;
     std::unique_ptr<PlatformQuestions> questions_;
     bool exitConfirmed_ = false;
 };

@@ -192,10 +192,4 @@ void MDIForm1::showDisclaimer() {
 
 void MDIForm1::PrintSetup() { platform_.printer.showSetup(); }
 
-void MDIForm1::printCommand() {
-    if (!loanLoaded() || !state_.session.applyPendingUpdate("The loan cannot be printed")) return;
-    // The print window opens here once it exists.
-}
-
-
 }  // namespace vh::ui

@@ -87,14 +87,18 @@ void MDIForm1::showLoanChart() {
     // The chart shows the schedule with every typed edit applied.
     if (!state_.session.applyPendingUpdate("The loan chart cannot be shown")) return;
     if (raiseExisting(loanChart_)) return;
-    loanChart_ = openChartWindow(mdi_, new Chart(state_.session.workingFilePath(), chartInputs(state_.session)));
+    auto* chart = new Chart(state_.session.workingFilePath(), chartInputs(state_.session));
+    connect(chart, &ChartWindow::printRequested, this, [this] { printChart(ReportKind::LoanChart); });
+    loanChart_ = openChartWindow(mdi_, chart);
 }
 
 void MDIForm1::showSummaryChart() {
     if (!loanLoaded()) return;
     if (!state_.session.applyPendingUpdate("The summary chart cannot be shown")) return;
     if (raiseExisting(summaryChart_)) return;
-    summaryChart_ = openChartWindow(mdi_, new SumChart(state_.session.workingFilePath(), state_.session.loanTypeText()));
+    auto* chart = new SumChart(state_.session.workingFilePath(), state_.session.loanTypeText());
+    connect(chart, &ChartWindow::printRequested, this, [this] { printChart(ReportKind::SummaryChart); });
+    summaryChart_ = openChartWindow(mdi_, chart);
 }
 
 void MDIForm1::closeChartWindows() {
@@ -107,6 +111,7 @@ void MDIForm1::closeToolWindows() {
     closeWindow(buyRent_);
     closeWindow(prequalifier_);
     closeWindow(calculators_);
+    closeWindow(print_);
     closeChartWindows();
 }
 

@@ -4,8 +4,12 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 #include "common/date.h"
+#include "engine/report_printer.h"
+
+class QImage;
 
 namespace vh::ui {
 
@@ -35,11 +39,26 @@ public:
                                  const QString& initialPath) = 0;
 };
 
-class Printer {
+// What a report is printed onto: a document of sheets, or a preview of one.
+class PrintSurface : public ReportPrinter {
 public:
-    virtual ~Printer() = default;
-    // The printer-setup dialog; its choice is the printer later reports go to.
+    // A window's image below what is printed, at most as wide as the sheet.
+    virtual void printImage(const QImage& image) = 0;
+};
+
+// The system printer. A document begins with the first thing printed after the print dialog
+// and ends with endDocument, which sends it; a text running past the bottom of a sheet goes on
+// on the next one.
+class Printer : public PrintSurface {
+public:
+    // The printer-setup dialog; its choice, on Letter paper, is the printer later reports go to.
     virtual void showSetup() = 0;
+    // The print dialog (no page range, no selection); false when the user cancelled it.
+    virtual bool showPrintDialog() = 0;
+    // Sends the document; false when the printer failed.
+    virtual bool endDocument() = 0;
+    // Shows what `report` prints in a print preview, from whose own button it may be printed.
+    virtual void preview(const std::function<void(PrintSurface&)>& report) = 0;
 };
 
 class UrlOpener {

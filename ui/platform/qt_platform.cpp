@@ -5,8 +5,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QUrl>
+
+#include "ui/platform/page_writer.h"
 
 namespace vh::ui {
 
@@ -79,7 +83,51 @@ QtPrinter::~QtPrinter() = default;
 void QtPrinter::showSetup() {
     QPageSetupDialog dialog(printer_.get(), QApplication::activeWindow());
     dialog.exec();
+    printer_->setPageSize(QPageSize(QPageSize::Letter));
 }
+
+bool QtPrinter::showPrintDialog() {
+    document_.reset();
+    QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Printing to a file stays offered: it is how a report becomes a PDF.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+PageWriter& QtPrinter::document() {
+    if (!document_) document_ = std::make_unique<PageWriter>(printer_.get());
+    return *document_;
+}
+
+bool QtPrinter::endDocument() {
+    if (!document_) return true;
+    const bool sent = document_->finish();
+    document_.reset();
+    return sent;
+}
+
+void QtPrinter::preview(const std::function<void(PrintSurface&)>& report) {
+    QPrintPreviewDialog dialog(printer_.get(), QApplication::activeWindow());
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&report](QPrinter* target) {
+        PageWriter sheets(target);
+        report(sheets);
+        sheets.finish();
+    });
+    dialog.exec();
+}
+
+void QtPrinter::setFontName(const std::string& name) { document().setFontName(name); }
+void QtPrinter::setFontSize(int points) { document().setFontSize(points); }
+void QtPrinter::setBold(bool bold) { document().setBold(bold); }
+void QtPrinter::printAt(int column, const std::string& text) { document().printAt(column, text); }
+void QtPrinter::endLine() { document().endLine(); }
+int QtPrinter::pageNumber() const { return document_ ? document_->pageNumber() : 1; }
+void QtPrinter::newPage() { document().newPage(); }
+bool QtPrinter::failed() const { return document_ && document_->failed(); }
+void QtPrinter::printImage(const QImage& image) { document().printImage(image); }
 
 bool QtUrlOpener::open(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
 

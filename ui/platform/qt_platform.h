@@ -25,15 +25,34 @@ public:
                          const QString& initialPath) override;
 };
 
+class PageWriter;
+
 class QtPrinter : public Printer {
 public:
     QtPrinter();
     ~QtPrinter() override;
     void showSetup() override;
+    bool showPrintDialog() override;
+    bool endDocument() override;
+    void preview(const std::function<void(PrintSurface&)>& report) override;
     QPrinter& printer() { return *printer_; }
 
+    void setFontName(const std::string& name) override;
+    void setFontSize(int points) override;
+    void setBold(bool bold) override;
+    void printAt(int column, const std::string& text) override;
+    void endLine() override;
+    int pageNumber() const override;
+    void newPage() override;
+    bool failed() const override;
+    void printImage(const QImage& image) override;
+
 private:
+    // The document being printed, begun by the first thing printed.
+    PageWriter& document();
+
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PageWriter> document_;
 };
 
 class QtUrlOpener : public UrlOpener {

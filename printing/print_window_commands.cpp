@@ -1,0 +1,89 @@
+// The print window's commands: Print, Preview and Printer Setup.
+
+#include <QApplication>
+#include <QComboBox>
+
+#include "common/record_file.h"
+#include "engine/chart_print_text.h"
+#include "engine/print_report.h"
+#include "printing/print_window.h"
+#include "ui/platform/platform.h"
+
+namespace vh::ui {
+
+namespace {
+
+// The wait pointer while a report is composed, restored however the report ends.
+class WaitPointer {
+public:
+    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+std::string textOf(const QComboBox* list) { return list->currentText().toStdString(); }
+
+void showValue(QComboBox* list, int value) { list->setEditText(QString::number(value)); }
+
+}  // namespace
+
+PrintChoices frmPrint::normaliseLists() {
+    const PrintChoices c = normalisePrintChoices(
+        {textOf(comboMonth_), textOf(ComboMYear_), textOf(comboAYear_), textOf(comboCYear_)}, summary_);
+    showValue(comboMonth_, c.month);
+    showValue(ComboMYear_, c.statementYear);
+    showValue(comboAYear_, c.financialYear);
+    showValue(comboCYear_, c.calendarYear);
+    return c;
+}
+
+bool frmPrint::printOnto(PrintSurface& surface, ReportKind kind, const PrintChoices& choices) {
+    RecordFile file;
+    if (!file.open(loan_.workingFile, true)) return false;
+    if (isChartKind(kind)) {
+        const auto tail = chartPrintTail(file, loan_.loanType);
+        if (!tail || !chartImage_) return false;
+        const QImage image = chartImage_(kind, QString::fromStdString(chartPrintHead(kind)),
+                                         QString::fromStdString(*tail).replace("\r\n", "\n"));
+        if (image.isNull()) return false;
+        surface.printImage(image);
+        return !surface.failed();
+    }
+    const ReportRequest request{kind, choices, Combo1_->currentText() == "Compact", loan_.loanType};
+    return printReport(surface, request, file);
+}
+
+void frmPrint::cmdPrint1_Click() {
+    if (!loaded_) {
+        close();
+        return;
+    }
+    const PrintChoices choices = normaliseLists();
+    const ReportKind kind = selectedKind();
+    if (kind == ReportKind::Statement && statementPrintsNothing(choices, summary_, loan_.startDate)) return;
+    Printer& printer = platform_.printer;
+    if (!printer.showPrintDialog()) {
+        close();
+        return;
+    }
+    {
+        const WaitPointer wait;
+        // A report that stops early still sends what it printed.
+        printOnto(printer, kind, choices);
+        printer.endDocument();
+    }
+    close();
+}
+
+void frmPrint::cmdPrintPreview_Click() {
+    if (!loaded_) return;
+    const PrintChoices choices = normaliseLists();
+    const ReportKind kind = selectedKind();
+    if (kind == ReportKind::Statement && statementPrintsNothing(choices, summary_, loan_.startDate)) return;
+    platform_.printer.preview([this, kind, choices](PrintSurface& sheets) { printOnto(sheets, kind, choices); });
+}
+
+void frmPrint::cmdPrintSetUp_Click() { platform_.printer.showSetup(); }
+
+}  // namespace vh::ui
