@@ -8,14 +8,12 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 #include "charts/chart_graphs.h"
 #include "charts/graph.h"
 #include "common/file_ops.h"
 #include "common/money_text.h"
+#include "ui/base/offscreen_application.h"
 
 namespace vh::ui {
 
@@ -110,22 +108,10 @@ std::string exportSummaryChart(const SummaryChartValues& values, const std::stri
 
 std::string exportChartOffscreen(const LoanChartSeries* loan, const SummaryChartValues* summary,
                                  const std::string& path) {
-    std::unique_ptr<QApplication> app;
-    // The platform's notes (no runtime folder, no window manager) are no concern of a command.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    if (!QCoreApplication::instance()) {
-        if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "vardenholt-cli";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-    }
+    const OffscreenApplication app;
     std::string error = "nothing to render";
     if (loan) error = exportLoanChart(*loan, path);
     if (summary) error = exportSummaryChart(*summary, path);
-    qInstallMessageHandler(previous);
     return error;
 }
 

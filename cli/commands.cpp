@@ -18,6 +18,7 @@ const std::vector<Command>& allCommands() {
         {"compare", "compare two loans: verdict, payments, total costs", kCompareHelp, runCompare},
         {"buyrent", "buying versus renting for a year, with the conclusion", kBuyRentHelp, runBuyRent},
         {"chart", "a loan file's chart or summary chart as CSV, PNG or SVG", kChartHelp, runChart},
+        {"print", "a loan file's printed report (statement, schedule, chart) as a PDF", kPrintHelp, runPrint},
     };
     return commands;
 }

@@ -48,5 +48,7 @@ extern const char* const kCompareHelp;
 extern const char* const kBuyRentHelp;
 int runChart(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 extern const char* const kChartHelp;
+int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+extern const char* const kPrintHelp;
 
 }  // namespace vh::cli
