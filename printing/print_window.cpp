@@ -1,6 +1,8 @@
 #include "printing/print_window.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +123,19 @@ void frmPrint::Form_Load() {
     for (int y = 1; y <= summary_.PayoffYear; ++y) comboAYear_->addItem(QString::number(y));
     for (QComboBox* list : {comboMonth_, ComboMYear_, comboAYear_, comboCYear_}) list->setCurrentIndex(0);
     Combo1_->setCurrentIndex(0);
+}
+
+void frmPrint::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        (focused && isAncestorOf(focused) ? focused : findChild<QPushButton*>("cmdPrint1"))->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmPrint::selectKind(ReportKind kind) { options_[static_cast<int>(kind) - 1]->setChecked(true); }

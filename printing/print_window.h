@@ -13,6 +13,7 @@
 #include "formats/loan_records.h"
 
 class QComboBox;
+class QKeyEvent;
 class QRadioButton;
 class QPushButton;
 
@@ -44,6 +45,10 @@ public:
     void cmdPrint1_Click();
     void cmdPrintPreview_Click();
     void cmdPrintSetUp_Click();
+
+protected:
+    // Enter presses the focused button, else Print; Escape is Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QRadioButton* addOption(const char* name, const QString& caption, int y);

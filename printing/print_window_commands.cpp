@@ -1,26 +1,17 @@
 // The print window's commands: Print, Preview and Printer Setup.
 
-#include <QApplication>
 #include <QComboBox>
 
 #include "common/record_file.h"
 #include "engine/chart_print_text.h"
 #include "engine/print_report.h"
 #include "printing/print_window.h"
+#include "ui/base/hourglass_pointer.h"
 #include "ui/platform/platform.h"
 
 namespace vh::ui {
 
 namespace {
-
-// The wait pointer while a report is composed, restored however the report ends.
-class WaitPointer {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 std::string textOf(const QComboBox* list) { return list->currentText().toStdString(); }
 
@@ -68,7 +59,7 @@ void frmPrint::cmdPrint1_Click() {
         return;
     }
     {
-        const WaitPointer wait;
+        const HourglassPointer hourglass;
         // A report that stops early still sends what it printed.
         printOnto(printer, kind, choices);
         printer.endDocument();
@@ -84,6 +75,9 @@ void frmPrint::cmdPrintPreview_Click() {
     platform_.printer.preview([this, kind, choices](PrintSurface& sheets) { printOnto(sheets, kind, choices); });
 }
 
-void frmPrint::cmdPrintSetUp_Click() { platform_.printer.showSetup(); }
+void frmPrint::cmdPrintSetUp_Click() {
+    platform_.printer.showSetup();
+    platform_.printer.setLetterPaper();
+}
 
 }  // namespace vh::ui

@@ -4,28 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-
-#include "engine/generation.h"
-#include "formats/working_files.h"
+#include "../bench_loans.h"
 #include "printing/pdf_report.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 void printToPdf(benchmark::State& state, const char* term, vh::TermUnit unit) {
+    const std::string loan = vh::bench::installLoan(term, unit);
     vh::test::TempFolder folder;
-    vh::LoanInputs in;
-    in.amountText = "100000";
-    in.rateText = "6";
-    in.termText = term;
-    in.unit = unit;
-    in.startText = "01/15/2004";
-    const auto outcome = vh::generateLoan(in, 0);
-    if (!outcome.loan || !vh::installWorkingFile(folder.path(), outcome.loan->file.bytes())) {
-        state.SkipWithError("the loan was not generated");
-        return;
-    }
-    const std::string loan = vh::workingFilePath(folder.path());
     const vh::ReportRequest request{vh::ReportKind::Financial, {}, false, "Fixed Rate"};
     for (auto _ : state) {
         const std::string error = vh::ui::writeReportPdf(loan, request, folder.file("report.pdf"));

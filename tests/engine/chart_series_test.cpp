@@ -19,14 +19,6 @@ namespace {
 
 const LoanChartInputs kFixed{"Fixed Rate", Currency::fromWhole(100000), 12};
 
-// $100,000 at 6 % for 30 years with `extra` on every payment, updated as the year table does.
-std::string loanWithExtra(const test::TempFolder& folder, const char* extra) {
-    const std::string path = test::installLoan(folder, "100000", "6", "30");
-    for (int n = 1; n <= 360; ++n) EXPECT_EQ(setExtraPayment(path, n, test::money(extra)), EditStatus::Done);
-    EXPECT_TRUE(cmdUpdate_Click(path, {"Fixed Rate", Currency::fromWhole(100000), 12}).ok());
-    return path;
-}
-
 TEST(ChartSeries, ThirtyYearLoanWithoutExtraPayments) {
     test::TempFolder folder;
     const LoanChartSeries s = loanChartSeries(test::installLoan(folder, "100000", "6", "30"), kFixed);
@@ -54,7 +46,7 @@ TEST(ChartSeries, ExtraPaymentsEndTheLoanAfterTwentyYearsWhileTheOtherSeriesRuns
     test::TempFolder plainFolder, extraFolder;
     const LoanChartSeries plain = loanChartSeries(test::installLoan(plainFolder, "100000", "6", "30"), kFixed);
     // 599.55 + 117 a month pays $100,000 at 6 % off in 240 payments.
-    const std::string path = loanWithExtra(extraFolder, "117");
+    const std::string path = test::installLoanWithExtra(extraFolder, "117");
     ASSERT_EQ(test::summaryOf(path).PaymentCount, 240);
     const LoanChartSeries s = loanChartSeries(path, kFixed);
     EXPECT_EQ(s.points, 361);
@@ -149,7 +141,7 @@ TEST(SummaryChart, NewLoanSavesNothing) {
 
 TEST(SummaryChart, ExtraPaymentsShowTheirTotalAndTheSaving) {
     test::TempFolder folder;
-    const std::string path = loanWithExtra(folder, "117");
+    const std::string path = test::installLoanWithExtra(folder, "117");
     const LoanSummary sum = test::summaryOf(path);
     const SummaryChartValues v = summaryChartValues(path, "Fixed Rate");
     ASSERT_EQ(v.items.size(), 6u);
@@ -235,7 +227,7 @@ TEST(ChartSeries, DamagedWorkingFileGivesFewerValues) {
 
 TEST(ChartCsv, LoanChartHasAnEmptyCellWhereASeriesEnded) {
     test::TempFolder folder;
-    const std::string csv = loanChartCsv(loanChartSeries(loanWithExtra(folder, "117"), kFixed));
+    const std::string csv = loanChartCsv(loanChartSeries(test::installLoanWithExtra(folder, "117"), kFixed));
     EXPECT_EQ(csv.substr(0, csv.find('\n', 60) + 1),
               "point,scheduled,without_early\n0,100000.00,100000.00\n1,99783.45,99900.45\n");
     EXPECT_NE(csv.find("\n240,0.00,"), std::string::npos);

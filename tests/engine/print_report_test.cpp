@@ -38,14 +38,6 @@ std::string at(const PrintedLine& line, int column) {
     return {};
 }
 
-// $100,000 at 6 % for 30 years from 01/15/2004 with `extra` on every payment.
-std::string loanWithExtra(const test::TempFolder& folder, const char* extra) {
-    const std::string path = test::installLoan(folder, "100000", "6", "30");
-    for (int n = 1; n <= 360; ++n) EXPECT_EQ(setExtraPayment(path, n, test::money(extra)), EditStatus::Done);
-    EXPECT_TRUE(cmdUpdate_Click(path, {"Fixed Rate", Currency::fromWhole(100000), 12}).ok());
-    return path;
-}
-
 TEST(PrintReport, ThirtyYearLoanByFinancialYearHasFourYearsAPage) {
     test::TempFolder folder;
     const Printed p = print(test::installLoan(folder, "100000", "6", "30"), ReportKind::Financial);
@@ -194,7 +186,7 @@ TEST(PrintReport, ChoicesOutsideTheListsFallBackToTheFirstEntry) {
 
 TEST(PrintReport, ClosingSummaryHasFiveLinesWithEarlyPayments) {
     test::TempFolder folder;
-    const std::string path = loanWithExtra(folder, "117");
+    const std::string path = test::installLoanWithExtra(folder, "117");
     const LoanSummary s = test::summaryOf(path);
     const Printed p = print(path, ReportKind::FinancialYear, "Fixed Rate", {1, 2004, 20, 2004});
     ASSERT_TRUE(p.complete);
@@ -319,7 +311,7 @@ TEST(PrintReport, AnUnreadableRowOrAFailingPrinterStopsTheReport) {
 
 TEST(ChartPrintText, SummaryOfTheLoanUnderTheChart) {
     test::TempFolder folder;
-    const std::string path = loanWithExtra(folder, "117");
+    const std::string path = test::installLoanWithExtra(folder, "117");
     const LoanSummary s = test::summaryOf(path);
     EXPECT_EQ(chartPrintHead(ReportKind::LoanChart), "Vardenholt 2004:  Loan Chart");
     EXPECT_EQ(chartPrintHead(ReportKind::SummaryChart), "Vardenholt 2004:  Loan Summary Chart");

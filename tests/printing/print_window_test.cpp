@@ -177,9 +177,12 @@ void PrintWindowTest::cancelledDialogPrintsNothingAndCloses() {
     UiHarness h;
     h.newLoan("100000", "6", "30", "01/15/2004");
     frmPrint* w = openPrintWindow(h);
-    w->findChild<QRadioButton*>("optPrintFinancial")->click();
+    auto* option = w->findChild<QRadioButton*>("optPrintFinancial");
+    option->click();
+    option->setFocus();
     h.platform.printer.acceptDialog = false;
-    click(w, "cmdPrint1");
+    // Enter on an option is Print.
+    QTest::keyClick(option, Qt::Key_Return);
     QCOMPARE(h.platform.printer.dialogsShown, 1);
     QVERIFY(h.platform.printer.printed.lines.empty());
     QCOMPARE(h.platform.printer.documentsEnded, 0);
@@ -222,7 +225,13 @@ void PrintWindowTest::printerSetupShowsTheDialog() {
     frmPrint* w = openPrintWindow(h);
     click(w, "cmdPrintSetUp");
     QCOMPARE(h.platform.printer.setupShown, 1);
+    QVERIFY(h.platform.printer.letterPaper);
     QVERIFY(w->isVisible());
+    // The main window's Printer Setup leaves the paper alone.
+    h.platform.printer.letterPaper = false;
+    h.window->action("MPrintSetup")->trigger();
+    QCOMPARE(h.platform.printer.setupShown, 2);
+    QVERIFY(!h.platform.printer.letterPaper);
 }
 
 void PrintWindowTest::chartPrintButtonPrintsTheChartWithoutTheWindow_data() {

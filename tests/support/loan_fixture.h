@@ -9,6 +9,8 @@
 #include "common/numeric_text.h"
 #include "common/record_file.h"
 #include "engine/generation.h"
+#include "engine/recompute.h"
+#include "engine/row_edits.h"
 #include "formats/loan_records.h"
 #include "formats/working_files.h"
 #include "support/temp_folder.h"
@@ -31,6 +33,15 @@ inline std::string installLoan(const TempFolder& folder, const std::string& amou
     EXPECT_TRUE(out.loan.has_value());
     EXPECT_TRUE(installWorkingFile(folder.path(), out.loan->file.bytes()));
     return workingFilePath(folder.path());
+}
+
+// $100,000 at 6 % for 30 years from 01/15/2004 with `extra` on every payment, updated as the
+// year table does; the working file's path.
+inline std::string installLoanWithExtra(const TempFolder& folder, const char* extra) {
+    const std::string path = installLoan(folder, "100000", "6", "30");
+    for (int n = 1; n <= 360; ++n) EXPECT_EQ(setExtraPayment(path, n, *parseCurrency(extra)), EditStatus::Done);
+    EXPECT_TRUE(cmdUpdate_Click(path, {"Fixed Rate", Currency::fromWhole(100000), 12}).ok());
+    return path;
 }
 
 inline RecordImage loadImage(const std::string& path) { return RecordImage(readWholeFile(path).value_or(std::vector<std::uint8_t>{})); }

@@ -72,11 +72,13 @@ public:
 class ScriptedPrinter : public RecordingSurface<Printer> {
 public:
     void showSetup() override { ++setupShown; }
+    void setLetterPaper() override { letterPaper = true; }
     bool showPrintDialog() override;
     bool endDocument() override;
     void preview(const std::function<void(PrintSurface&)>& report) override;
 
     int setupShown = 0;
+    bool letterPaper = false;
     int dialogsShown = 0;
     bool acceptDialog = true;
     int documentsEnded = 0;

@@ -14,4 +14,12 @@ void placeBelowCentreOf(QWidget* window, const QWidget* mainWindow, int twipsBel
     window->move(main.x() + main.width() / 2 - own.width() / 2, main.y() + main.height() / 2 - own.height() / 2 + below);
 }
 
+void showBelowCentreOf(QWidget* window, const QWidget* mainWindow, int twipsBelowCentre) {
+    placeBelowCentreOf(window, mainWindow, twipsBelowCentre);
+    window->show();
+    placeBelowCentreOf(window, mainWindow, twipsBelowCentre);
+    window->raise();
+    window->activateWindow();
+}
+
 }  // namespace vh::ui

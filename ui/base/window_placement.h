@@ -7,5 +7,8 @@ class QWidget;
 namespace vh::ui {
 
 void placeBelowCentreOf(QWidget* window, const QWidget* mainWindow, int twipsBelowCentre);
+// Shows a top-level window at that place, placed again once the desktop has drawn its frame,
+// and gives it the keyboard.
+void showBelowCentreOf(QWidget* window, const QWidget* mainWindow, int twipsBelowCentre);
 
 }  // namespace vh::ui

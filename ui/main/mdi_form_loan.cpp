@@ -8,6 +8,7 @@
 #include "common/record_file.h"
 #include "engine/generation.h"
 #include "ui/base/app_state.h"
+#include "ui/base/hourglass_pointer.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/mdi_form.h"
 #include "ui/main/year_buttons.h"
@@ -15,16 +16,6 @@
 #include "ui/yeartable/month_display.h"
 
 namespace vh::ui {
-
-namespace {
-
-class HourglassPointer {
-public:
-    HourglassPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourglassPointer() { QGuiApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
 
 void MDIForm1::NewLoanCalculation() {
     if (!cmdNewLoanCalculation_->isEnabled()) return;

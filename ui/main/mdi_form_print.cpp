@@ -33,12 +33,7 @@ void MDIForm1::printCommand() {
     frmPrint* window = makePrintWindow();
     if (!window) return;
     print_ = window;
-    placeBelowCentreOf(window, this, 500);
-    window->show();
-    // Again with the window's frame, where the desktop has drawn it by now.
-    placeBelowCentreOf(window, this, 500);
-    window->raise();
-    window->activateWindow();
+    showBelowCentreOf(window, this, 500);
 }
 
 void MDIForm1::printChart(ReportKind kind) {

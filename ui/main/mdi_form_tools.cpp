@@ -48,12 +48,7 @@ void MDIForm1::showCalculators() {
     if (raiseExisting(calculators_)) return;
     auto* window = new frmLoanCalculator(state_, platform_, this);
     calculators_ = window;
-    placeBelowCentreOf(window, this, 1000);
-    window->show();
-    // Again with the window's frame, where the desktop has drawn it by now.
-    placeBelowCentreOf(window, this, 1000);
-    window->raise();
-    window->activateWindow();
+    showBelowCentreOf(window, this, 1000);
 }
 
 void MDIForm1::showPrequalifier() {

@@ -51,8 +51,10 @@ public:
 // on the next one.
 class Printer : public PrintSurface {
 public:
-    // The printer-setup dialog; its choice, on Letter paper, is the printer later reports go to.
+    // The printer-setup dialog; its choice is the printer later reports go to.
     virtual void showSetup() = 0;
+    // Letter paper (8.5 x 11 inches) for what is printed next.
+    virtual void setLetterPaper() = 0;
     // The print dialog (no page range, no selection); false when the user cancelled it.
     virtual bool showPrintDialog() = 0;
     // Sends the document; false when the printer failed.

@@ -83,8 +83,9 @@ QtPrinter::~QtPrinter() = default;
 void QtPrinter::showSetup() {
     QPageSetupDialog dialog(printer_.get(), QApplication::activeWindow());
     dialog.exec();
-    printer_->setPageSize(QPageSize(QPageSize::Letter));
 }
+
+void QtPrinter::setLetterPaper() { printer_->setPageSize(QPageSize(QPageSize::Letter)); }
 
 bool QtPrinter::showPrintDialog() {
     document_.reset();

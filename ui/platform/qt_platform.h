@@ -32,6 +32,7 @@ public:
     QtPrinter();
     ~QtPrinter() override;
     void showSetup() override;
+    void setLetterPaper() override;
     bool showPrintDialog() override;
     bool endDocument() override;
     void preview(const std::function<void(PrintSurface&)>& report) override;
