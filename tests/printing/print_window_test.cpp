@@ -292,6 +292,11 @@ void PrintWindowTest::screenshot() {
     const QString dir = qEnvironmentVariable("VARDENHOLT_SCREENSHOTS");
     if (dir.isEmpty()) QSKIP("set VARDENHOLT_SCREENSHOTS to a folder to save pictures of the windows");
     w->grab().save(dir + "/print_window.png");
+    // The loan chart as printed, taken from a chart window that printing opened.
+    w->findChild<QRadioButton*>("optPrintLoanChart")->click();
+    click(w, "cmdPrint1");
+    QCOMPARE(h.platform.printer.images.size(), std::size_t(1));
+    h.platform.printer.images[0].save(dir + "/printed_loan_chart.png");
 }
 
 VH_QT_TEST(PrintWindowTest)

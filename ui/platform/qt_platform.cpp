@@ -77,7 +77,7 @@ QString QtFileDialogs::saveFileName(const QString& title, const QString& filter,
     return runDialog(dialog, filter);
 }
 
-QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>()) {}
+QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 QtPrinter::~QtPrinter() = default;
 
 void QtPrinter::showSetup() {
