@@ -90,6 +90,14 @@ void PrintWindowTest::opensOnlyWithALoanAndOnce() {
     click(w, "cmdPrintCancel");
     QTRY_VERIFY(!printWindow(h));
     QCOMPARE(h.platform.printer.dialogsShown, 0);
+
+    // File > New closes the loan, and the print window with it.
+    h.window->action("MPrint")->trigger();
+    QVERIFY(printWindow(h));
+    h.platform.messages.answers.push_back(vh::ui::Answer::No);  // not saved
+    h.window->action("MNew")->trigger();
+    QVERIFY(!h.window->loanLoaded());
+    QTRY_VERIFY(!printWindow(h));
 }
 
 void PrintWindowTest::loadFillsTheListsFromTheLoan() {

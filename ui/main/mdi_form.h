@@ -79,6 +79,8 @@ public:
     void printCommand();
     // A chart window's print button: the chart printed without the print window showing.
     void printChart(ReportKind kind);
+    // The print window goes with the loan it would print.
+    void closePrintWindow();
     // New Loan Calculation closes every tool window and both charts first; so does the end of
     // the program.
     void closeToolWindows();

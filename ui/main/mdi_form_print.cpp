@@ -36,6 +36,10 @@ void MDIForm1::printCommand() {
     showBelowCentreOf(window, this, 500);
 }
 
+void MDIForm1::closePrintWindow() {
+    if (print_) print_->close();
+}
+
 void MDIForm1::printChart(ReportKind kind) {
     frmPrint* window = makePrintWindow();
     if (!window) return;

@@ -18,7 +18,10 @@ std::string MDIForm1::panelLoanType() const { return panel_->loanTypeText().toSt
 
 TermUnit MDIForm1::panelTermUnit() const { return panel_->termUnit(); }
 
-void MDIForm1::closeCharts() { closeChartWindows(); }
+void MDIForm1::closeCharts() {
+    closeChartWindows();
+    closePrintWindow();
+}
 
 void MDIForm1::unloadTable() {
     if (tableWindow_) {
@@ -33,6 +36,7 @@ void MDIForm1::unloadTable() {
 
 void MDIForm1::closeLoanWindows() {
     closeChartWindows();
+    closePrintWindow();
     unloadTable();
 }
 

@@ -106,7 +106,7 @@ void MDIForm1::closeToolWindows() {
     closeWindow(buyRent_);
     closeWindow(prequalifier_);
     closeWindow(calculators_);
-    closeWindow(print_);
+    closePrintWindow();
     closeChartWindows();
 }
 
