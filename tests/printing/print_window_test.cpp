@@ -60,6 +60,7 @@ private slots:
     void listsTakeBackWhatIsNoNumber();
     void cancelledDialogPrintsNothingAndCloses();
     void compactScheduleIsPrintedAndTheWindowCloses();
+    void aFailingPrinterEndsTheCommandQuietly();
     void previewShowsTheReportAndKeepsTheWindow();
     void printerSetupShowsTheDialog();
     void chartPrintButtonPrintsTheChartWithoutTheWindow_data();
@@ -209,6 +210,22 @@ void PrintWindowTest::compactScheduleIsPrintedAndTheWindowCloses() {
     QCOMPARE(p.pages(), 8);
     QCOMPARE(linesStartingWith(p, "page "), std::size_t(7));  // none on page 1
     QCOMPARE(linesStartingWith(p, "Year 30  Total:"), std::size_t(1));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QTRY_VERIFY(!printWindow(h));
+}
+
+void PrintWindowTest::aFailingPrinterEndsTheCommandQuietly() {
+    UiHarness h;
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    frmPrint* w = openPrintWindow(h);
+    w->findChild<QRadioButton*>("optPrintCalendar")->click();
+    h.platform.printer.failAfterLines = 40;
+    click(w, "cmdPrint1");
+    const auto& p = h.platform.printer.printed;
+    QVERIFY(p.lines.size() < 60);
+    QCOMPARE(linesStartingWith(p, "Entire Loan"), std::size_t(0));
+    QCOMPARE(h.platform.printer.documentsEnded, 1);  // what was printed is sent
+    QVERIFY(h.platform.messages.shown.empty());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QTRY_VERIFY(!printWindow(h));
 }

@@ -43,6 +43,7 @@ QString ScriptedFileDialogs::saveFileName(const QString& title, const QString& f
 bool ScriptedPrinter::showPrintDialog() {
     ++dialogsShown;
     printed = RecordingReportPrinter();
+    printed.failAfterLines = failAfterLines;
     images.clear();
     return acceptDialog;
 }

@@ -81,6 +81,8 @@ public:
     bool letterPaper = false;
     int dialogsShown = 0;
     bool acceptDialog = true;
+    // The printer fails once a document holds this many lines (-1: never).
+    int failAfterLines = -1;
     int documentsEnded = 0;
     int previewsShown = 0;
     RecordingReportPrinter previewed;
