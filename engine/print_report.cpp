@@ -44,13 +44,13 @@ template <class Records>
 class Composer {
 public:
     Composer(ReportPrinter& p, const ReportRequest& request, const Records& file)
-        : p_(p), req_(request), file_(file) {
-        const bool biweekly = request.loanType == "Biweekly";
-        reverse_ = request.loanType == "Reverse Mortgage";
-        perYear_ = biweekly ? 26 : 12;
-        groupsPerPage_ = biweekly ? 2 : 4;
-        biweekly_ = biweekly;
-    }
+        : p_(p),
+          req_(request),
+          file_(file),
+          reverse_(request.loanType == "Reverse Mortgage"),
+          biweekly_(request.loanType == "Biweekly"),
+          perYear_(biweekly_ ? 26 : 12),
+          groupsPerPage_(biweekly_ ? 2 : 4) {}
 
     bool run() {
         if (isChartKind(req_.kind) || !load()) return false;
@@ -313,10 +313,10 @@ private:
     ReportPrinter& p_;
     const ReportRequest& req_;
     const Records& file_;
-    bool reverse_ = false;
-    bool biweekly_ = false;
-    int perYear_ = 12;
-    int groupsPerPage_ = 4;
+    const bool reverse_;
+    const bool biweekly_;
+    const int perYear_;    // rows of a year group
+    const int groupsPerPage_;
     std::string description_;
     LoanHeader header_;
     LoanSummary summary_;
