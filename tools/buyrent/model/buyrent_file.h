@@ -31,6 +31,10 @@ public:
     RecordImage& records() { return image_; }
     bool save() const;
 
+    // A stored rate or percentage that is no finite number: the file was not written by this
+    // program and cannot be shown.
+    bool damaged() const;
+
 private:
     std::string path_;
     RecordImage image_;
@@ -56,8 +60,12 @@ struct OpenResult {
     OwningRentingTexts fields;
 };
 
+// A stored rate or percentage as the fields show it: plain decimals, never an exponent
+// ("6.5", "0.0001", "30").
+std::string rateText(float value);
+
 // The window's load: restore a saved comparison or write the defaults of a new file (selling
-// cost rate 6, federal tax rate 31, everything else 0).
+// cost rate 6, federal tax rate 31, everything else 0). A damaged file opens as a new one.
 OpenResult OpenBuyRent(const std::string& folder);
 
 // Clear: a new file whose record 1 is zero except a federal tax rate of 15, and record 2 zero.
