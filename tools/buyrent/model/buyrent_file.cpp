@@ -58,7 +58,9 @@ void BuyRentImage::setMonth(int k, const BuyRentMonth& month) {
     image_.write(monthRecord(k), month.encode());
 }
 
-bool BuyRentImage::save() const { return writeFileAtomically(path_, image_.bytes()); }
+bool BuyRentImage::save(Durability durability) const {
+    return writeFileAtomically(path_, image_.bytes(), durability);
+}
 
 bool BuyRentImage::damaged() const {
     auto finite = [](std::initializer_list<float> values) {
@@ -134,7 +136,7 @@ bool SaveYearOneInputs(const std::string& folder, const OwningRentingTexts& text
     info.HomeInsurance = amountOf(texts.txtHomeInsurance);
     info.OtherPayments = amountOf(texts.txtOtherCost);
     file.setInfo(info);
-    return file.save();
+    return file.save(Durability::Scratch);
 }
 
 }  // namespace vh::buyrent

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/file_ops.h"
 #include "common/record_file.h"
 #include "tools/buyrent/model/buyrent_records.h"
 
@@ -29,7 +30,9 @@ public:
     void setMonth(int k, const BuyRentMonth& month);
 
     RecordImage& records() { return image_; }
-    bool save() const;
+    // Through a temporary file and a rename; Scratch for the rewrites at every keystroke, which
+    // need not wait for the disk.
+    bool save(Durability durability = Durability::Flushed) const;
 
     // A stored rate or percentage that is no finite number: the file was not written by this
     // program and cannot be shown.
@@ -71,7 +74,8 @@ OpenResult OpenBuyRent(const std::string& folder);
 // Clear: a new file whose record 1 is zero except a federal tax rate of 15, and record 2 zero.
 bool ClearBuyRent(const std::string& folder);
 
-// Key releases in year 1: the entries' values (0 for a text that is no number) go into record 1.
+// Key releases in year 1: the entries' values (0 for a text that is no number) go into record 1,
+// without waiting for the disk.
 bool SaveYearOneInputs(const std::string& folder, const OwningRentingTexts& texts);
 
 }  // namespace vh::buyrent

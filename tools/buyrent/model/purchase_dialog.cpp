@@ -64,7 +64,7 @@ MortgageResult CalculateMortgage(const std::string& folder, const std::string& t
             file.setMonth(k, row);
         }
         result.monthsWritten = months;
-        result.ok = file.save();
+        result.ok = file.save(Durability::Scratch);
     } catch (const CurrencyOverflow&) {
         result = MortgageResult{};
     }
