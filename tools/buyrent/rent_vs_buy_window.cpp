@@ -116,14 +116,18 @@ void frmRentVsBuy::setYearOneEntry(bool yearOne) {
     txtRent2_->setVisible(!yearOne);
     for (QLineEdit* e : {txtRRate_, txtRentOther_, txtPropertyTax_, txtHomeInsurance_, txtOtherCost_})
         e->setReadOnly(!yearOne);
-    // Fields open for entry look like fields; in later years they take the colour of buttons.
-    const QColor colour = palette().color(yearOne ? QPalette::Base : QPalette::Button);
-    for (QLineEdit* e : {txtRent_, txtRRate_, txtRentOther_, txtPropertyTax_, txtHomeInsurance_, txtOtherCost_,
-                         txtMonthlyMortgage_}) {
+    // Fields open for entry look like fields; in later years they take the colour of buttons,
+    // as does the later years' rent, which is never entered.
+    auto paint = [](QLineEdit* e, const QColor& colour) {
         QPalette p = e->palette();
         p.setColor(QPalette::Base, colour);
         e->setPalette(p);
-    }
+    };
+    const QColor colour = palette().color(yearOne ? QPalette::Base : QPalette::Button);
+    for (QLineEdit* e : {txtRent_, txtRRate_, txtRentOther_, txtPropertyTax_, txtHomeInsurance_, txtOtherCost_,
+                         txtMonthlyMortgage_})
+        paint(e, colour);
+    paint(txtRent2_, palette().color(QPalette::Button));
 }
 
 void frmRentVsBuy::RentBuyCompare() {
