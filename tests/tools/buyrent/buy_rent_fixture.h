@@ -73,6 +73,13 @@ inline void typeAndLeave(const QWidget* window, const QString& name, const QStri
     leave(field);
 }
 
+// The mortgage's amount, rate and years, each typed and left.
+inline void enterLoanTerms(const QWidget* dialog, const QString& amount, const QString& rate, const QString& years) {
+    typeAndLeave(dialog, "txtP", amount);
+    typeAndLeave(dialog, "txtR", rate);
+    typeAndLeave(dialog, "txtY", years);
+}
+
 inline ui::frmBRNewLoanC* purchaseDialog(const ui::frmRentVsBuy* w) { return w ? w->purchaseDialog() : nullptr; }
 
 // The purchase of 200,000 with a 160,000 loan at 6% for 30 years, closing costs of 3,000 (one
@@ -81,9 +88,7 @@ inline void enterExamplePurchase(ui::frmRentVsBuy* w) {
     QTest::mouseClick(control<QPushButton>(w, "cmdNewLoanCal"), Qt::LeftButton);
     ui::frmBRNewLoanC* d = purchaseDialog(w);
     if (!d) return;
-    typeAndLeave(d, "txtP", "160000");
-    typeAndLeave(d, "txtR", "6");
-    typeAndLeave(d, "txtY", "30");
+    enterLoanTerms(d, "160000", "6", "30");
     typeAndLeave(d, "txtPurchasingPrice", "200000");
     typeAndLeave(d, "txtARate", "4");
     typeAndLeave(d, "txtSellingCostRate", "6");

@@ -122,9 +122,7 @@ void PurchaseLoanDialogTest::wholeYearsForTheMonthsHalvesToEvenForTheRecord() {
         UiHarness h;
         const Opened o = openDialog(h);
         QVERIFY(o.dialog);
-        typeAndLeave(o.dialog, "txtP", "100000");
-        typeAndLeave(o.dialog, "txtR", "6");
-        typeAndLeave(o.dialog, "txtY", c.years);
+        enterLoanTerms(o.dialog, "100000", "6", c.years);
         const auto image = file(h);
         QVERIFY2(image.month(c.months), c.years);
         QVERIFY2(!image.month(c.months + 1), c.years);
@@ -137,9 +135,7 @@ void PurchaseLoanDialogTest::leavingTheAmountAtZeroWritesZeroMonths() {
     UiHarness h;
     const Opened o = openDialog(h);
     QVERIFY(o.dialog);
-    typeAndLeave(o.dialog, "txtP", "90000");
-    typeAndLeave(o.dialog, "txtR", "5");
-    typeAndLeave(o.dialog, "txtY", "10");
+    enterLoanTerms(o.dialog, "90000", "5", "10");
     QVERIFY(!textOf(o.dialog, "lblMonthlyPay").isEmpty());
     typeAndLeave(o.dialog, "txtP", "0");
     QCOMPARE(textOf(o.dialog, "lblMonthlyPay"), QString("$0.00"));
@@ -188,9 +184,7 @@ void PurchaseLoanDialogTest::closingCosts() {
     UiHarness h;
     const Opened o = openDialog(h);
     QVERIFY(o.dialog);
-    typeAndLeave(o.dialog, "txtP", "200000");
-    typeAndLeave(o.dialog, "txtR", "6");
-    typeAndLeave(o.dialog, "txtY", "30");
+    enterLoanTerms(o.dialog, "200000", "6", "30");
     typeInto(control(o.dialog, "txtclosecost(0)"), "1.5");
     QCOMPARE(textOf(o.dialog, "lblDiscount"), QString("$3,000.00"));
     leave(control(o.dialog, "txtclosecost(0)"));
@@ -218,9 +212,7 @@ void PurchaseLoanDialogTest::incompleteTermsResetTheClosingCosts() {
     UiHarness h;
     const Opened o = openDialog(h);
     QVERIFY(o.dialog);
-    typeAndLeave(o.dialog, "txtP", "200000");
-    typeAndLeave(o.dialog, "txtR", "6");
-    typeAndLeave(o.dialog, "txtY", "30");
+    enterLoanTerms(o.dialog, "200000", "6", "30");
     typeAndLeave(o.dialog, "txtclosecost(0)", "1");
     typeAndLeave(o.dialog, "txtclosecost(8)", "500");
     QCOMPARE(textOf(o.dialog, "lblTotalFixFee"), QString("$2,500.00"));
@@ -235,9 +227,7 @@ void PurchaseLoanDialogTest::clearSetsItsDefaultsAndLeavesTheFile() {
     UiHarness h;
     Opened o = openDialog(h);
     QVERIFY(o.dialog);
-    typeAndLeave(o.dialog, "txtP", "160000");
-    typeAndLeave(o.dialog, "txtR", "6");
-    typeAndLeave(o.dialog, "txtY", "30");
+    enterLoanTerms(o.dialog, "160000", "6", "30");
     typeAndLeave(o.dialog, "txtPurchasingPrice", "200000");
     QTest::mouseClick(control<QPushButton>(o.dialog, "cmdOK"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(o.window, "cmdNewLoanCal"), Qt::LeftButton);
@@ -263,9 +253,7 @@ void PurchaseLoanDialogTest::closingByTheFrameSavesAsOkDoes() {
     UiHarness h;
     const Opened o = openDialog(h);
     QVERIFY(o.dialog);
-    typeAndLeave(o.dialog, "txtP", "160000");
-    typeAndLeave(o.dialog, "txtR", "6.5");
-    typeAndLeave(o.dialog, "txtY", "30");
+    enterLoanTerms(o.dialog, "160000", "6.5", "30");
     typeAndLeave(o.dialog, "txtStateTax", "5");
     o.dialog->close();  // as the window frame's close button does
     QTRY_VERIFY(!purchaseDialog(o.window));

@@ -128,9 +128,7 @@ void RentVsBuyTest::yearBeyondTheLoanTerm() {
     QTest::mouseClick(control<QPushButton>(w, "cmdNewLoanCal"), Qt::LeftButton);
     auto* d = purchaseDialog(w);
     QVERIFY(d);
-    typeAndLeave(d, "txtP", "120000");
-    typeAndLeave(d, "txtR", "0");
-    typeAndLeave(d, "txtY", "10");
+    enterLoanTerms(d, "120000", "0", "10");
     typeAndLeave(d, "txtPurchasingPrice", "150000");
     typeAndLeave(d, "comboFederalTax", "20");
     QCOMPARE(textOf(d, "lblMonthlyPay"), QString("$1,000.00"));
