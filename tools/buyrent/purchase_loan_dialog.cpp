@@ -54,9 +54,17 @@ void frmBRNewLoanC::addConventions() {
     for (QLineEdit* e : {txtP_, txtR_, txtY_, txtPurchasingPrice_}) conventions_->add(e, loanTerm);
     for (QLineEdit* e : {txtARate_, txtSellingCostRate_, txtStateTax_, txtLocalTax_}) conventions_->add(e, numericField());
     conventions_->add(comboFederalTax_->lineEdit(), numericField());
-    FieldRules points = numericField();
-    points.refuseFrom = 100;
-    for (int i = 0; i < kCloseCosts; ++i) conventions_->add(txtclosecost_[i], i < 2 ? points : numericField());
+    for (int i = 2; i < kCloseCosts; ++i) conventions_->add(txtclosecost_[i], numericField());
+    // Points are a percentage of the loan: 100 or more is taken back as a letter is.
+    for (QLineEdit* e : {txtclosecost_[0], txtclosecost_[1]}) {
+        conventions_->add(e);
+        connect(e, &QLineEdit::textEdited, this, [e] {
+            EntryConventions::takeBackUntil(e, [](const QString& text) {
+                const auto value = parseNumber(text.toStdString());
+                return text.isEmpty() || (value && *value < 100);
+            });
+        });
+    }
     connect(conventions_, &EntryConventions::fieldLeft, this, &frmBRNewLoanC::fieldLeft);
 
     for (QObject* o : {static_cast<QObject*>(txtP_), static_cast<QObject*>(txtR_), static_cast<QObject*>(txtY_)})

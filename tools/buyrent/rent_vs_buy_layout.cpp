@@ -163,10 +163,13 @@ void frmRentVsBuy::buildBottom() {
     cmdClear_ = new QPushButton("C&lear", this);
     cmdClear_->setObjectName("cmdClear");
     cmdClear_->setGeometry(right - 108, top + 22, 70, 26);
-    imgCalculator_ = new CalculatorPicture(this);
+    imgCalculator_ = new QLabel(this);
     imgCalculator_->setObjectName("imgCalculator");
-    imgCalculator_->move(right - imgCalculator_->width(), top + 19);
-    connect(imgCalculator_, &CalculatorPicture::clicked, this, &frmRentVsBuy::calculatorRequested);
+    imgCalculator_->setPixmap(calculatorPicture());
+    imgCalculator_->setGeometry(right - 30, top + 14, 30, 38);
+    imgCalculator_->setCursor(Qt::PointingHandCursor);
+    imgCalculator_->setToolTip("Calculators");
+    imgCalculator_->installEventFilter(this);
     // The hidden default button, out of sight.
     cmdTabKeys_ = new QPushButton("cmdTabKeys", this);
     cmdTabKeys_->setObjectName("cmdTabKeys");

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "common/file_ops.h"
@@ -274,8 +275,12 @@ void frmRentVsBuy::closeEvent(QCloseEvent* event) {
 }
 
 bool frmRentVsBuy::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && isTypingRelease(static_cast<QKeyEvent*>(event)))
+    if (watched == imgCalculator_) {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            emit calculatorRequested();
+    } else if (event->type() == QEvent::KeyRelease && isTypingRelease(static_cast<QKeyEvent*>(event))) {
         fieldKeyReleased(static_cast<QLineEdit*>(watched));
+    }
     return QWidget::eventFilter(watched, event);
 }
 

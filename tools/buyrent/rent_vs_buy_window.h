@@ -20,7 +20,6 @@ struct RentBuyView;
 namespace vh::ui {
 
 struct AppState;
-class CalculatorPicture;
 class EntryConventions;
 class frmBRNewLoanC;
 
@@ -118,7 +117,7 @@ private:
     QLabel* lblFinal_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
-    CalculatorPicture* imgCalculator_ = nullptr;
+    QLabel* imgCalculator_ = nullptr;
     QPushButton* cmdTabKeys_ = nullptr;
     EntryConventions* conventions_ = nullptr;
 };
