@@ -48,7 +48,7 @@ inline QString textOf(const QWidget* window, const QString& name) {
 
 // Focus the field (its text is selected) and type; the keys are pressed and released. An empty
 // text deletes the field's text with one key.
-inline void typeInto(QWidget* field, const QString& text) {
+inline void typeKeys(QWidget* field, const QString& text) {
     QWidget* window = field->window();
     if (!waitUntilActive(window)) qWarning("%s did not become active", qPrintable(window->objectName()));
     field->setFocus(Qt::TabFocusReason);
@@ -69,7 +69,7 @@ inline void typeAndLeave(const QWidget* window, const QString& name, const QStri
         qWarning("no field %s", qPrintable(name));
         return;
     }
-    typeInto(field, text);
+    typeKeys(field, text);
     leave(field);
 }
 

@@ -82,7 +82,7 @@ void PurchaseLoanDialogTest::paymentAndMonthsAsTheTermsAreTyped() {
     typeAndLeave(o.dialog, "txtP", "160000");
     QCOMPARE(textOf(o.dialog, "txtP"), QString("$160,000.00"));
     typeAndLeave(o.dialog, "txtR", "6");
-    typeInto(control(o.dialog, "txtY"), "30");
+    typeKeys(control(o.dialog, "txtY"), "30");
     QCOMPARE(textOf(o.dialog, "lblMonthlyPay"), QString("$959.28"));
     const auto image = file(h);
     QVERIFY(image.month(360));
@@ -90,7 +90,7 @@ void PurchaseLoanDialogTest::paymentAndMonthsAsTheTermsAreTyped() {
     QCOMPARE(image.month(1)->Principal, vh::Currency::fromTicks(159'28'00));
     QCOMPARE(image.month(1)->Balance, vh::Currency::fromTicks(159840'72'00));
     // The rate typed again recomputes at once.
-    typeInto(control(o.dialog, "txtR"), "0");
+    typeKeys(control(o.dialog, "txtR"), "0");
     QCOMPARE(textOf(o.dialog, "lblMonthlyPay"), QString("$444.44"));
     QCOMPARE(file(h).month(7)->Interest, vh::Currency());
     // Record 1 waits for OK.
@@ -103,7 +103,7 @@ void PurchaseLoanDialogTest::termOverThirtyYearsIsEmptied() {
     QVERIFY(o.dialog);
     typeAndLeave(o.dialog, "txtP", "100000");
     typeAndLeave(o.dialog, "txtR", "6");
-    typeInto(control(o.dialog, "txtY"), "3");
+    typeKeys(control(o.dialog, "txtY"), "3");
     QCOMPARE(textOf(o.dialog, "lblMonthlyPay"), QString("$3,042.19"));
     QTest::keyClicks(control(o.dialog, "txtY"), "1");
     QCOMPARE(textOf(o.dialog, "txtY"), QString());
@@ -185,7 +185,7 @@ void PurchaseLoanDialogTest::closingCosts() {
     const Opened o = openDialog(h);
     QVERIFY(o.dialog);
     enterLoanTerms(o.dialog, "200000", "6", "30");
-    typeInto(control(o.dialog, "txtclosecost(0)"), "1.5");
+    typeKeys(control(o.dialog, "txtclosecost(0)"), "1.5");
     QCOMPARE(textOf(o.dialog, "lblDiscount"), QString("$3,000.00"));
     leave(control(o.dialog, "txtclosecost(0)"));
     QCOMPARE(textOf(o.dialog, "txtclosecost(0)"), QString("1.500"));
@@ -195,9 +195,9 @@ void PurchaseLoanDialogTest::closingCosts() {
     typeAndLeave(o.dialog, "txtclosecost(3)", "800");
     QCOMPARE(textOf(o.dialog, "lblTotalFixFee"), QString("$6,150.00"));
     // 100 points or more are refused as they are typed; letters in a fee too.
-    typeInto(control(o.dialog, "txtclosecost(0)"), "100");
+    typeKeys(control(o.dialog, "txtclosecost(0)"), "100");
     QCOMPARE(textOf(o.dialog, "txtclosecost(0)"), QString("10"));
-    typeInto(control(o.dialog, "txtclosecost(4)"), "7x5");
+    typeKeys(control(o.dialog, "txtclosecost(4)"), "7x5");
     QCOMPARE(textOf(o.dialog, "txtclosecost(4)"), QString("75"));
     QCOMPARE(textOf(o.dialog, "lblTotalFixFee"), QString("$23,225.00"));  // 20,000 + 2,000 + 350 + 800 + 75
     QTest::mouseClick(control<QPushButton>(o.dialog, "cmdOK"), Qt::LeftButton);
@@ -216,8 +216,8 @@ void PurchaseLoanDialogTest::incompleteTermsResetTheClosingCosts() {
     typeAndLeave(o.dialog, "txtclosecost(0)", "1");
     typeAndLeave(o.dialog, "txtclosecost(8)", "500");
     QCOMPARE(textOf(o.dialog, "lblTotalFixFee"), QString("$2,500.00"));
-    typeInto(control(o.dialog, "txtY"), "");
-    typeInto(control(o.dialog, "txtclosecost(5)"), "9");
+    typeKeys(control(o.dialog, "txtY"), "");
+    typeKeys(control(o.dialog, "txtclosecost(5)"), "9");
     for (int i = 0; i < 9; ++i)
         QCOMPARE(textOf(o.dialog, QString("txtclosecost(%1)").arg(i)), QString(i < 2 ? "0" : "$0.00"));
     for (const char* l : {"lblDiscount", "lblOriFee", "lblTotalFixFee"}) QCOMPARE(textOf(o.dialog, l), QString("$0.00"));
@@ -295,7 +295,7 @@ void PurchaseLoanDialogTest::keyInTheMortgageFieldOpensIt() {
     QTest::keyClick(control(w, "txtPropertyTax"), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, "txtMonthlyMortgage"));
     QVERIFY(!purchaseDialog(w));
-    typeInto(control(w, "txtMonthlyMortgage"), "5");
+    typeKeys(control(w, "txtMonthlyMortgage"), "5");
     QVERIFY(purchaseDialog(w));
     QCOMPARE(textOf(w, "txtMonthlyMortgage"), QString("$0.00"));
 }

@@ -56,7 +56,7 @@ private slots:
     void closingWithBothTotalsZeroDeletesTheFile();
     void newLoanCalculationClosesItWithItsRules();
     void aGainIsShownInBlue();
-    void calculatorPictureAsksForTheCalculators();
+    void calculatorPictureOpensTheCalculators();
     void screenshots();
 };
 
@@ -170,7 +170,7 @@ void RentVsBuyTest::lockedFieldOfALaterYearShowsTheHelpAndChangesNothing() {
         if (help->text() == "Hide Help") help->click();
         QVERIFY(control<QLabel>(w, "text1")->isHidden());
         const QString text = textOf(w, name);
-        typeInto(control(w, name), "9");
+        typeKeys(control(w, name), "9");
         QCOMPARE(textOf(w, name), text);
         QVERIFY2(!control<QLabel>(w, "text1")->isHidden(), name);
         QCOMPARE(textOf(w, "text1"), QString("Please input all the information in Year 1."));
@@ -221,7 +221,7 @@ void RentVsBuyTest::leavingAFieldRewritesItsText() {
         QCOMPARE(textOf(w, c.field), QString(c.shown));
     }
     // What was typed is in the file at once, before leaving.
-    typeInto(control(w, "txtRent"), "950");
+    typeKeys(control(w, "txtRent"), "950");
     QCOMPARE(storedInfo(h)->MonthlyRent, vh::Currency::fromWhole(950));
     QCOMPARE(textOf(w, "lblMPayRent"), QString("$950.00"));
 }
@@ -327,9 +327,9 @@ void RentVsBuyTest::newLoanCalculationClosesItWithItsRules() {
     QTest::mouseClick(control<QPushButton>(w, "cmdNewLoanCal"), Qt::LeftButton);
     auto* d = purchaseDialog(w);
     QVERIFY(d);
-    typeInto(control(d, "txtP"), "50000");
-    typeInto(control(d, "txtR"), "5");
-    typeInto(control(d, "txtY"), "15");
+    typeKeys(control(d, "txtP"), "50000");
+    typeKeys(control(d, "txtR"), "5");
+    typeKeys(control(d, "txtY"), "15");
     h.platform.messages.answers.push_back(vh::ui::Answer::No);  // the new loan is not saved
     h.window->close();
     QVERIFY(!buyRentOf(*h.window) || buyRentOf(*h.window)->isHidden());
@@ -366,13 +366,14 @@ void RentVsBuyTest::aGainIsShownInBlue() {
     QVERIFY(control<QLabel>(w, "Text5")->isHidden());
 }
 
-void RentVsBuyTest::calculatorPictureAsksForTheCalculators() {
+void RentVsBuyTest::calculatorPictureOpensTheCalculators() {
     UiHarness h;
     frmRentVsBuy* w = openBuyRent(*h.window);
     QVERIFY(w);
     QSignalSpy asked(w, &frmRentVsBuy::calculatorRequested);
     QTest::mouseClick(control<QWidget>(w, "imgCalculator"), Qt::LeftButton);
     QCOMPARE(asked.size(), 1);
+    QVERIFY(h.window->findChild<QWidget*>("frmLoanCalculator"));
 }
 
 void RentVsBuyTest::screenshots() {
