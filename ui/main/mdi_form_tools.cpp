@@ -14,15 +14,6 @@ namespace vh::ui {
 
 namespace {
 
-// An open window is brought forward; true when there was one.
-bool raiseExisting(QWidget* window) {
-    if (!window) return false;
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return true;
-}
-
 void closeWindow(QPointer<QWidget>& window) {
     if (!window) return;
     window->close();
