@@ -41,19 +41,34 @@ std::string configFilePath(const std::string& programFolder);
 
 // The configuration held in `bytes`: records that are missing or cut short read as empty.
 Configuration parseConfiguration(const std::vector<std::uint8_t>& bytes);
-// The configuration file at `path`; a missing or unreadable file reads as empty.
+// The configuration file at `path` with the full names of its companion; a missing or
+// unreadable file reads as empty.
 Configuration readConfiguration(const std::string& path);
 
-// A path as the file keeps it: cut to 96 Windows-1252 characters, spaces trimmed.
+// A path as the file's records keep it: cut to 96 Windows-1252 characters, spaces trimmed.
 std::string storedPath(const std::string& path);
+// What a record stores for `path`: the path itself when it reads back as the same path, else
+// nothing (a cut or mangled name could open another file). The full name lives in the
+// companion file.
+std::string recordPath(const std::string& path);
+
+// The companion beside the configuration file: the full names of records 1 to 9 in UTF-8, one
+// a line, so that every path a user has (any characters, any length) is found again while the
+// configuration file itself keeps its format.
+std::string fullNamesPath(const std::string& configPath);
+// The nine full names held in the companion's text; missing lines are empty.
+std::array<std::string, 1 + kRecentFileCount> parseFullNames(const std::string& text);
+// The configuration with each entry replaced by its full name where the record holds what it
+// would store for that name (so a record written without the companion wins).
+Configuration withFullNames(Configuration config, const std::array<std::string, 1 + kRecentFileCount>& names);
 
 // SaveRecentFileName on the list alone: `fileName` moves to the front and an older occurrence
 // of it is removed; the eighth entry falls off. nullopt when nothing is to be written (an empty
 // name, or the name already first).
 std::optional<RecentFiles> SaveRecentFileName(const RecentFiles& recent, const std::string& fileName);
 
-// SaveRecentFileName on the file at `path`: records 2 to 9 rewritten, record 1 kept. True when
-// nothing needed writing or the file was written.
+// SaveRecentFileName on the file at `path` (and its companion): records 2 to 9 rewritten,
+// record 1 kept. True when nothing needed writing or the files were written.
 bool saveRecentFileName(const std::string& path, const std::string& fileName);
 
 // The exit's record 1: position and last loan file; the recent list is kept.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "common/file_ops.h"
+#include "common/record_file.h"
 #include "support/temp_folder.h"
 
 namespace vh {
@@ -53,17 +54,44 @@ TEST(RecentFiles, CaseMattersInTheComparison) {
     EXPECT_EQ(*SaveRecentFileName(listOf({"a.vdh"}), "A.vdh"), listOf({"A.vdh", "a.vdh"}));
 }
 
-TEST(RecentFiles, ALongPathIsCutTo96AndListedOnce) {
+// Names a record cannot hold as they are (too long, not Windows-1252, spaces at the ends, a
+// line feed) are listed and reopened whole; the record holds nothing rather than a cut name that
+// could open another file.
+TEST(RecentFiles, EveryPathIsKeptWhole) {
     test::TempFolder folder;
     const std::string cfg = configFilePath(folder.path());
     const std::string longPath = "/" + std::string(119, 'x');
+    const std::string cyrillic = "/home/me/\u0414\u043e\u043a\u0443\u043c\u0435\u043d\u0442\u044b/\u0434\u043e\u043c.vdh";
+    const std::string odd = "/home/me/50% off\nloan.vdh ";
+    for (const std::string& f : {longPath, std::string("/other"), cyrillic, odd, longPath})
+        ASSERT_TRUE(saveRecentFileName(cfg, f));
+    ASSERT_TRUE(writeExitRecord(cfg, 0, 0, cyrillic));
+    const Configuration c = readConfiguration(cfg);
+    EXPECT_EQ(c.recent, (RecentFiles{longPath, odd, cyrillic, "/other"}));
+    EXPECT_EQ(c.lastFile, cyrillic);
+
+    // The records hold only what reads back as the same path.
+    const Configuration records = parseConfiguration(*readWholeFile(cfg));
+    EXPECT_EQ(records.recent, (RecentFiles{"", "", "", "/other"}));
+    EXPECT_EQ(records.lastFile, "");
+    EXPECT_EQ(recordPath("/home/caf\u00e9.vdh"), "/home/caf\u00e9.vdh");  // Windows-1252 holds it
+}
+
+// A record rewritten by a program that does not know the companion wins over its stale name.
+TEST(RecentFiles, ARecordWrittenWithoutTheCompanionWins) {
+    test::TempFolder folder;
+    const std::string cfg = configFilePath(folder.path());
+    const std::string longPath = "/" + std::string(119, 'y');
     ASSERT_TRUE(saveRecentFileName(cfg, longPath));
-    ASSERT_TRUE(saveRecentFileName(cfg, "/other"));
-    ASSERT_TRUE(saveRecentFileName(cfg, longPath));
-    const RecentFiles r = recentIn(cfg);
-    EXPECT_EQ(r[0], longPath.substr(0, 96));
-    EXPECT_EQ(r[1], "/other");
-    EXPECT_EQ(r[2], "");
+    RecordImage image(*readWholeFile(cfg));
+    ConfigRecord other;
+    other.Path = "/elsewhere.vdh";
+    image.write(2, other.encode());
+    ASSERT_TRUE(writeFileAtomically(cfg, image.bytes()));
+    EXPECT_EQ(readConfiguration(cfg).recent[0], "/elsewhere.vdh");
+    // Without a companion at all the records are read as they are.
+    ASSERT_TRUE(removeFile(fullNamesPath(cfg)));
+    EXPECT_EQ(readConfiguration(cfg).recent[0], "/elsewhere.vdh");
 }
 
 TEST(ConfigFile, RecordLayoutAndTheExitRecord) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "support/temp_folder.h"
+#include "support/typing.h"
 #include "ui/base/app_state.h"
 #include "ui/main/mdi_form.h"
 #include "ui/main/year_buttons.h"
@@ -37,12 +38,7 @@ public:
     QLineEdit* field(const QString& name) const { return find<QLineEdit>(name); }
 
     // Types into a field as the user does: focus it, select all, type.
-    void type(const QString& name, const QString& text) {
-        QLineEdit* f = field(name);
-        f->setFocus(Qt::TabFocusReason);
-        f->selectAll();
-        QTest::keyClicks(f, text);
-    }
+    void type(const QString& name, const QString& text) { typeInto(field(name), text); }
 
     void chooseLoanType(const QString& type) {
         auto* combo = find<QComboBox>("LoanType");

@@ -16,6 +16,8 @@ void placeBelowCentreOf(QWidget* window, const QWidget* mainWindow, int twipsBel
 
 bool raiseExisting(QWidget* window) {
     if (!window) return false;
+    // A minimized one comes back to its size, as the user asked to see it.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

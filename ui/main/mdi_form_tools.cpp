@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "tools/calculators/loan_calculator_window.h"
 #include "tools/prequalifier/max_loan_window.h"
 #include "ui/base/app_state.h"
 #include "ui/base/window_placement.h"
@@ -25,7 +26,14 @@ void closeWindow(QPointer<QWidget>& window) {
 
 void MDIForm1::showCalculators() {
     if (raiseExisting(calculators_)) return;
-    // The Calculators window opens here.
+    auto* window = new frmLoanCalculator(state_, platform_, this);
+    calculators_ = window;
+    placeBelowCentreOf(window, this, 1000);
+    window->show();
+    // Again with the window's frame, where the desktop has drawn it by now.
+    placeBelowCentreOf(window, this, 1000);
+    window->raise();
+    window->activateWindow();
 }
 
 void MDIForm1::showPrequalifier() {

@@ -61,7 +61,7 @@ private slots:
     void aFailedUpdateIsToldAndNothingIsSaved();
     void openLoadsTheLoanAtTodaysYear();
     void recentListKeepsEachFileOnceAndRollsAfterEight();
-    void aLongPathIsListedCutTo96();
+    void aLongPathIsListedWholeAndOpensThatFile();
     void recentOpenThenSaveWritesTheRecentFile();
     void noAtARecentOpenEmptiesTheFileNameFirst();
     void oldTextFileIsConvertedOnOpenAndOpensDirectlyNextTime();
@@ -206,7 +206,7 @@ void FileCommandsTest::aFailedSaveIsReportedAndTheOldFileStaysWhole() {
     QVERIFY(tableButton(h, "cmdSave")->isEnabled());  // still unsaved
     int files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(h.folder.path())) ++files;
-    QCOMPARE(files, 4);  // working file, undo copy, configuration, ours.vdh: no half-written copy
+    QCOMPARE(files, 5);  // working file, undo copy, configuration and its names, ours.vdh: no half-written copy
 
     // New with Yes at the prompt: the failed save keeps the loan.
     h.platform.messages.answers = {Answer::Yes};
@@ -309,7 +309,7 @@ void FileCommandsTest::recentListKeepsEachFileOnceAndRollsAfterEight() {
     QCOMPARE(recentCaptions(h), expected);
 }
 
-void FileCommandsTest::aLongPathIsListedCutTo96() {
+void FileCommandsTest::aLongPathIsListedWholeAndOpensThatFile() {
     UiHarness h;
     std::string folder = h.folder.path() + "/" + std::string(60, 'd');
     std::filesystem::create_directories(folder);
@@ -318,7 +318,13 @@ void FileCommandsTest::aLongPathIsListedCutTo96() {
     QVERIFY(vh::test::writeLoanFile(path));
     openThroughDialog(h, QString::fromStdString(path));
     QCOMPARE(h.text("lblLoanFileName"), QString::fromStdString(path));
-    QCOMPARE(recentCaptions(h), QStringList{QString::fromStdString(path.substr(0, 96))});
+    QCOMPARE(recentCaptions(h), QStringList{QString::fromStdString(path)});
+    // The recent item opens that very file again.
+    QVERIFY(vh::test::writeLoanFile(h.folder.file("other.vdh"), "90000"));
+    openThroughDialog(h, qpath(h.folder, "other.vdh"));
+    h.window->action("MRecentFile2")->trigger();
+    QCOMPARE(h.text("lblLoanFileName"), QString::fromStdString(path));
+    QCOMPARE(h.text("p"), QString("$100,000.00"));
 }
 
 void FileCommandsTest::recentOpenThenSaveWritesTheRecentFile() {

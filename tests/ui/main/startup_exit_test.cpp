@@ -75,6 +75,7 @@ private slots:
     void exitCancelKeepsTheProgramAndTheCloseRequestAsksToo();
     void yesThenCancelInTheSaveDialogStillExits();
     void exitAfterSavingRemembersTheFileForTheNextStart();
+    void aNonLatinPathIsReopenedAtTheNextStart();
     void aSecondStartIsRefusedWithoutTouchingAnyFile();
     void commandLineProgramReadsOurFilesAndWeReadItsFiles();
 };
@@ -272,6 +273,24 @@ void StartupExitTest::exitAfterSavingRemembersTheFileForTheNextStart() {
     Started next(folder);
     QCOMPARE(next.field("p"), QString("$120,000.00"));
     QCOMPARE(next.window()->pos(), QPoint(300, 200));
+}
+
+void StartupExitTest::aNonLatinPathIsReopenedAtTheNextStart() {
+    TempFolder folder;
+    const std::string documents = folder.file("\u0414\u043e\u043a\u0443\u043c\u0435\u043d\u0442\u044b");
+    std::filesystem::create_directory(documents);
+    const std::string loan = documents + "/\u0434\u043e\u043c.vdh";
+    QVERIFY(vh::test::writeLoanFile(loan, "130000"));
+    {
+        Started s(folder, {QString::fromStdString(loan)});
+        QCOMPARE(s.field("p"), QString("$130,000.00"));
+        s.window()->action("MExit")->trigger();
+    }
+    Started next(folder);
+    QVERIFY(next.platform.messages.shown.empty());
+    QCOMPARE(next.label("lblLoanFileName"), QString::fromStdString(loan));
+    QCOMPARE(next.field("p"), QString("$130,000.00"));
+    QCOMPARE(next.window()->action("MRecentFile1")->text(), QString::fromStdString(loan));
 }
 
 void StartupExitTest::aSecondStartIsRefusedWithoutTouchingAnyFile() {

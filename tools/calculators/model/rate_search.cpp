@@ -1,5 +1,6 @@
 #include "tools/calculators/model/rate_search.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -48,6 +49,19 @@ std::optional<std::string> outcome(bool met, double target, float trial, long lo
     return threeDecimals(thousandths);
 }
 
+// Whether every later trial advance stays more than a dollar off the target on the side where the
+// search climbs in thousandths: the search can then only run to the limit and find nothing. With
+// two or more advances, or a count below zero, the exact advance falls strictly as the rate rises;
+// with one advance it is the equity at every rate. The margins lie far beyond the rounding of a
+// trial (a few parts in ten million).
+bool neverReached(float trial, double advance, long long advances, double equity) {
+    if (!(equity > 0)) return false;
+    const double margin = 1e-5 * std::max(1.0, std::fabs(static_cast<double>(trial)));
+    if (advances >= 2 || advances <= -1) return trial < std::min(advance - 1.0, 1.02 * advance) - margin;
+    if (advances == 1) return trial > advance + 1.0 + margin && trial < 1.02 * advance - margin;
+    return false;
+}
+
 }  // namespace
 
 RateSearchResult searchLevelPaymentRate(double amount, double payment, long long payments, int perYear) {
@@ -91,11 +105,6 @@ RateSearchResult searchReverseMortgageRate(double equity, double advance, long l
         const double i = rateOf(thousandths) / 1200.0;
         return static_cast<float>(equity * i / (std::pow(1.0 + i, count) - 1.0));
     };
-    // With two or more advances the exact advance falls strictly as the rate rises. Once a trial
-    // lies clearly more than a dollar below the target (by far more than the rounding of a
-    // trial), every later one does too: the search can only climb in thousandths to the limit.
-    const bool falling = advances >= 2 && equity > 0 && advance > 1;
-    const double clearlyBelow = (advance - 1.0) * (1.0 - 1e-5);
     Trials trials(trialAt);
     long long k = kStartThousandths;
     float a = trialAt(k);
@@ -112,7 +121,7 @@ RateSearchResult searchReverseMortgageRate(double equity, double advance, long l
         a = trials.at(k, step == 1);
         ++result.steps;
         met = std::fabs(advance - a) <= 1.0;
-        if (!met && falling && a < clearlyBelow && k <= kLimitThousandths) {
+        if (!met && k <= kLimitThousandths && neverReached(a, advance, advances, equity)) {
             result.steps += kLimitThousandths + 1 - k;
             k = kLimitThousandths + 1;
             a = trialAt(k);

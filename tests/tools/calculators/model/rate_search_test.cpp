@@ -47,6 +47,12 @@ TEST(RateSearch, ReverseSearchTakesTheSameStepsAsThePlainLoop) {
         {81940, 500, 120},          // found at 5.964
         {10000000, 814406.28, 12},  // jumps over the target, climbs to the limit
         {1000, 990, 1},             // one advance: the trial never moves
+        {1000, 998.5, 1},           // one advance within a dollar and a half: still never within one
+        {1000, 999.2, 1},           // one advance within a dollar: found at once
+        {1000, 900, 1},             // one advance more than 10 % above: steps of 1
+        {1000, 100, -5},            // a count below zero: the advance is negative and falls
+        {1000, -60, -12},           // and below 1.02 times a negative target
+        {1000, 0.5, 3},             // an advance under a dollar
         {300000, 1000, 360},
         {250000, 2000, 120},
         {10000000, 5700, 12},       // no rate up to 1000 %

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Vardenholt need, only those
+# that are missing. Quiet unless something is installed or fails. Run as root, or as a user who
+# may use sudo.
+set -euo pipefail
+
+packages=(
+  g++ libc6-dev cmake ninja-build pkg-config
+  libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-charts-dev libgl-dev
+  fonts-dejavu-core xvfb xauth xdotool
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+# sudo resets the environment, so the frontend setting rides inside the command it runs.
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+[ "$(id -u)" -eq 0 ] || apt=(sudo "${apt[@]}")
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+echo "== installing ${missing[*]}"
+if ! { "${apt[@]}" update -qq && "${apt[@]}" install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
+  tail -n 30 "$log" >&2
+  echo "Installing the packages failed (the lines above say why)." >&2
+  exit 1
+fi

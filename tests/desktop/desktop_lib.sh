@@ -1,0 +1,118 @@
+# Shared by the journeys on a real X display: a private Xvfb server, a fresh program folder, the
+# real vardenholt started on them, and what a user can observe from outside (window titles,
+# files). Sourced by each tests/desktop/*_test.sh.
+set -euo pipefail
+
+VARDENHOLT_BIN=${VARDENHOLT_BIN:-${VARDENHOLT_BUILD:-build}/vardenholt}
+VARDENHOLT_CLI=${VARDENHOLT_CLI:-${VARDENHOLT_BUILD:-build}/vardenholt-cli}
+WORK=$(mktemp -d)
+export VARDENHOLT_HOME=$WORK/home
+mkdir -p "$VARDENHOLT_HOME"
+XVFB_PID=
+APP_PID=
+
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+
+fail() {
+  echo "FAILED: $*" >&2
+  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    local shot=${VARDENHOLT_JOURNEY_SHOTS:-$WORK}/$(basename "$0" .sh)-failure.png
+    import -window root "$shot" 2>/dev/null && echo "screen at the failure: $shot" >&2
+  fi
+  [ -s "$WORK/app.log" ] && { echo "program output:" >&2; cat "$WORK/app.log" >&2; }
+  exit 1
+}
+
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# A display of our own, so that journeys running side by side never share one.
+start_display() {
+  command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
+  command -v xdotool >/dev/null || skip "xdotool is not installed (package xdotool)"
+  exec 9>"$WORK/display"
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$WORK/display" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || skip "no X server could be started: $(tail -n 1 "$WORK/xvfb.log")"
+    sleep 0.1
+  done
+  [ -s "$WORK/display" ] || skip "the X server did not start"
+  export DISPLAY=:$(head -n 1 "$WORK/display")
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+# Starts the program with the given arguments; its output goes to a log.
+start_program() {
+  "$VARDENHOLT_BIN" "$@" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+}
+
+# The id of the visible window titled exactly $1, waiting up to 20 seconds for it.
+window_named() {
+  local id i
+  for i in $(seq 1 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window titled '$1' appeared"
+}
+
+# Gives the window the keyboard, as a click on it would.
+focus_window() {
+  xdotool windowfocus --sync "$1"
+  sleep 0.3
+}
+
+# Keys and text typed into whatever has the focus, with a moment for the program to react.
+keys() {
+  xdotool key --delay 60 "$@"
+  sleep 0.4
+}
+type_text() {
+  xdotool type --delay 40 "$1"
+  sleep 0.3
+}
+
+# True while the program runs; waits up to $1 seconds for it to end.
+program_ended_within() {
+  local i
+  for i in $(seq 1 $(( $1 * 10 ))); do
+    kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID" 2>/dev/null || true; APP_PID=; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to 10 seconds for a file to exist.
+wait_for_file() {
+  local i
+  for i in $(seq 1 100); do
+    [ -e "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$1 did not appear"
+}
+
+# The titles of all visible windows, one a line (for messages and dialogs).
+visible_titles() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    xdotool getwindowname "$id" 2>/dev/null || true
+  done
+}
+
+shot() {
+  [ -n "${VARDENHOLT_JOURNEY_SHOTS:-}" ] && import -window root "$VARDENHOLT_JOURNEY_SHOTS/$1.png" 2>/dev/null || true
+}
