@@ -17,7 +17,9 @@ foreach(size IN LISTS VARDENHOLT_ICON_SIZES)
   set(folder ${CMAKE_BINARY_DIR}/icons/${size}x${size})
   add_custom_command(OUTPUT ${folder}/vardenholt.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND vardenholt_render_icon ${VARDENHOLT_ICON_SVG} ${folder}/vardenholt.png ${size}
+    # A sanitized build's leak check would fail the build on what Qt keeps until exit.
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:vardenholt_render_icon> ${VARDENHOLT_ICON_SVG} ${folder}/vardenholt.png ${size}
     DEPENDS vardenholt_render_icon ${VARDENHOLT_ICON_SVG}
     COMMENT "Rendering the ${size}x${size} icon"
     VERBATIM)
