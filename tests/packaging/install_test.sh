@@ -85,6 +85,23 @@ else
   fail "update-mime-database: $(cat "$prefix/mime.err")"
 fi
 
+# Where GLib is at hand, the desktop's own view: a loan file is a loan file by its name and by its
+# signature, and vardenholt is the program that opens it (a double-click in a file manager).
+if command -v gio >/dev/null; then
+  mkdir -p "$prefix/home"
+  desktop_env=(env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$prefix/home" XDG_DATA_HOME="$prefix/home/data"
+               XDG_CONFIG_HOME="$prefix/home/config" XDG_DATA_DIRS="$share:/usr/share")
+  "$prefix/bin/vardenholt-cli" new --amount 100000 --rate 6 --term 30 --start 01/15/2004 \
+    -o "$prefix/home/loan.vdh" >/dev/null || fail "vardenholt-cli new"
+  cp "$prefix/home/loan.vdh" "$prefix/home/loan-without-extension"
+  for f in loan.vdh loan-without-extension; do
+    type=$("${desktop_env[@]}" gio info -a standard::content-type "$prefix/home/$f" | sed -n 's/.*content-type: //p')
+    [ "$type" = application/x-vardenholt-loan ] || fail "$f is taken for '$type'"
+  done
+  "${desktop_env[@]}" gio mime application/x-vardenholt-loan | grep -q '^Default application.*: vardenholt.desktop$' ||
+    fail "vardenholt is not the program that opens a loan file"
+fi
+
 # The installed programs run (the desktop program's --version needs no display).
 "$prefix/bin/vardenholt" --version | grep -q '^Vardenholt 2004, Version ' || fail "vardenholt --version"
 "$prefix/bin/vardenholt-cli" --help >/dev/null || fail "vardenholt-cli --help"
