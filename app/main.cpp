@@ -1,44 +1,59 @@
-// The desktop program: the main window on the real desktop.
+// The desktop program: its command line, then the main window on the real desktop.
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
-#include <cstring>
 #include <iostream>
 
 #include "formats/loan_records.h"
-#include "help/product_info.h"
 #include "ui/base/app_state.h"
+#include "ui/main/command_line.h"
 #include "ui/main/mdi_form.h"
 #include "ui/main/program.h"
 #include "ui/platform/qt_platform.h"
 
 namespace {
 
-// --help and --version answer on the terminal, without a display, and start nothing.
-bool answeredOption(int argc, char** argv) {
-    if (argc != 2) return false;
-    if (std::strcmp(argv[1], "--version") == 0) {
-        std::cout << vh::kProductName << ", " << vh::ui::versionText().toStdString() << "\n";
-        return true;
-    }
-    if (std::strcmp(argv[1], "--help") != 0) return false;
-    std::cout << "Usage: vardenholt [LOAN-FILE]\n"
-                 "The desktop home-loan manager. It opens LOAN-FILE (a .vdh loan file, or an old .dat\n"
-                 "text loan file, which it converts), else the loan that was open when it last ended.\n"
-                 "\n"
-                 "Its working files and settings are kept in $VARDENHOLT_HOME when set, else in\n"
-                 "~/.local/share/Vardenholt/Vardenholt. One program runs per folder.\n"
-                 "The command line for loan files and the tools is vardenholt-cli.\n"
-                 "\n"
-                 "  --help     this text\n"
-                 "  --version  the program's version\n";
-    return true;
+// Where the toolkit keeps its runtime files when the session has no runtime folder (as root
+// under xvfb-run): the same folder the toolkit would take, made private beforehand so that it
+// has nothing to warn about.
+void provideRuntimeFolder() {
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) return;
+    const QString folder = QDir::tempPath() + "/runtime-" + QString::number(::getuid());
+    const QByteArray path = folder.toLocal8Bit();
+    ::mkdir(path.constData(), 0700);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+        (st.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", path);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (answeredOption(argc, argv)) return 0;
+    vh::ui::CommandLine commandLine;
+    {
+        // Read before any window exists, so that --help and --version need no display.
+        QCoreApplication reader(argc, argv);
+        QCoreApplication::setApplicationName("vardenholt");
+        commandLine = vh::ui::readCommandLine(QCoreApplication::arguments());
+    }
+    switch (commandLine.kind) {
+        case vh::ui::CommandLine::Kind::Help:
+        case vh::ui::CommandLine::Kind::Version:
+            std::cout << commandLine.text.toStdString();
+            return 0;
+        case vh::ui::CommandLine::Kind::Error:
+            std::cerr << commandLine.text.toStdString();
+            return 2;
+        case vh::ui::CommandLine::Kind::Run:
+            break;
+    }
+
+    provideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vardenholt");
     QApplication::setOrganizationName("Vardenholt");
@@ -53,10 +68,11 @@ int main(int argc, char** argv) {
     }
     vh::ui::QtPlatform platform;
     vh::ui::Program program(platform.platform(), folder);
-    // QApplication has taken its own options out of argv.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    if (!program.start(arguments, std::cerr)) return 1;
+    switch (program.start(commandLine.files, std::cerr)) {
+        case vh::ui::Program::Start::HandedOver: return 0;
+        case vh::ui::Program::Start::Refused: return 1;
+        case vh::ui::Program::Start::Running: break;
+    }
     QObject::connect(program.window(), &vh::ui::MDIForm1::programEnded, &app, &QApplication::quit);
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "benchmarks/bench_loans.h"
 #include "common/file_ops.h"
 #include "engine/extra_payment_range.h"
 #include "engine/generation.h"
@@ -15,30 +16,16 @@
 
 namespace {
 
-std::string freshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vardenholt-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-}
-
 // A generated loan installed as the working file of a fresh folder, with $100 extra on every
 // payment (which ends it years early) when `extra` is set.
 std::string installLoan(const char* term, vh::TermUnit unit, bool extra) {
-    vh::LoanInputs in;
-    in.amountText = "100000";
-    in.rateText = "6";
-    in.termText = term;
-    in.unit = unit;
-    in.startText = "01/15/2004";
-    const auto outcome = vh::generateLoan(in, 0);
-    const std::string folder = freshFolder();
-    if (!outcome.loan || !vh::installWorkingFile(folder, outcome.loan->file.bytes())) std::abort();
-    const std::string path = vh::workingFilePath(folder);
+    const std::string path = vh::bench::installLoan(term, unit);
     if (extra) {
         vh::ExtraPaymentRequest req;
         req.amountText = "100";
         req.range = vh::ExtraPaymentRange::EntireLoan;
-        vh::ApplyExtraPaymentRange(path, req, true, vh::undoCopyPath(folder));
+        vh::ApplyExtraPaymentRange(path, req, true,
+                                   vh::undoCopyPath(std::filesystem::path(path).parent_path().string()));
     }
     return path;
 }

@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/bestloan/model/calculation.h"
-#include "tools/bestloan/model/conclusion.h"
+#include "tools/bestloan/model/comparison_calculate.h"
 #include "tools/bestloan/model/selector_edits.h"
 #include "tools/bestloan/model/selector_maintenance.h"
 #include "tools/buyrent/model/buyrent_file.h"
@@ -32,11 +31,8 @@ vh::bestloan::CalculationInputs twoLoans() {
     return in;
 }
 
-void calculate(const std::string& folder) {
-    vh::bestloan::NewCalculation(folder, twoLoans());
-    vh::bestloan::Conclusion(folder);
-    vh::bestloan::BestLoanUpdateClear(folder);
-}
+// As the selector window calculates: one rewrite of the file.
+void calculate(const std::string& folder) { vh::bestloan::CalculateComparison(folder, twoLoans()); }
 
 // Calculate with both loans computed: two recomputations, the verdict and the rewrite.
 void BM_SelectorCalculate(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/working_copy.h"
+#include "common/date.h"
 #include "engine/extra_payment_range.h"
 
 namespace vh::cli {
@@ -22,13 +23,11 @@ const char* const kExtraHelp =
 
 namespace {
 
-// "MM/YYYY" as the date text of the month's first day.
+// A month as the extra-payment dialog reads it, given to it as the date of its first day.
 std::string monthText(const std::string& option, const std::string& text) {
-    static const std::regex pattern(R"((\d{1,2})/(\d{4}))");
-    std::smatch m;
-    if (!std::regex_match(text, m, pattern) || std::stoi(m[1]) < 1 || std::stoi(m[1]) > 12)
-        throw UsageError(option + " must be a month MM/YYYY, not '" + text + "'");
-    return m[1].str() + "/01/" + m[2].str();
+    const auto month = parseMonth(text);
+    if (!month) throw UsageError(option + " must be a month MM/YYYY, not '" + text + "'");
+    return formatDate(*serialFromCivil(*month));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ const std::vector<Command>& allCommands() {
         {"convert", "convert an old text loan file", kConvertHelp, runConvert},
         {"compare", "compare two loans: verdict, payments, total costs", kCompareHelp, runCompare},
         {"buyrent", "buying versus renting for a year, with the conclusion", kBuyRentHelp, runBuyRent},
+        {"chart", "a loan file's chart or summary chart as CSV, PNG or SVG", kChartHelp, runChart},
     };
     return commands;
 }

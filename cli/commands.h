@@ -46,5 +46,7 @@ int runBuyRent(const std::vector<std::string>& args, std::ostream& out, std::ost
 
 extern const char* const kCompareHelp;
 extern const char* const kBuyRentHelp;
+int runChart(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+extern const char* const kChartHelp;
 
 }  // namespace vh::cli

@@ -7,6 +7,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "common/currency.h"
+#include "common/version.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void printUsage(std::ostream& out) {
         name.resize(12, ' ');
         out << "  " << name << c.summary << "\n";
     }
-    out << "\nRun 'vardenholt-cli COMMAND --help' for the options of a command.\n"
+    out << "\nRun 'vardenholt-cli COMMAND --help' for the options of a command; --version shows the version.\n"
            "Exit status: 0 done, 1 a file could not be written, 2 bad input.\n";
 }
 
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         printUsage(std::cout);
+        return 0;
+    }
+    if (args[0] == "--version" || args[0] == "-v") {
+        std::cout << vh::kVersionText << "\n";
         return 0;
     }
     for (const auto& c : vh::cli::allCommands()) {

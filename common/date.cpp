@@ -1,5 +1,6 @@
 #include "common/date.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -200,6 +201,26 @@ std::string formatDateText(std::string_view text) {
     auto value = parseDate(text);
     if (!value) return std::string(text);
     return formatDate(*value);
+}
+
+std::optional<CivilDate> parseMonth(std::string_view text) {
+    if (const auto date = parseDate(text)) {
+        auto civil = civilFromSerial(*date);
+        if (civil) civil->day = 1;
+        return civil;
+    }
+    const std::string t = trimmed(text);
+    const std::size_t sep = t.find_first_of("/-");
+    if (sep == std::string::npos || sep == 0 || sep > 2) return std::nullopt;
+    const std::string month = t.substr(0, sep);
+    const std::string year = t.substr(sep + 1);
+    auto allDigits = [](const std::string& s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!allDigits(month) || !allDigits(year) || (year.size() != 2 && year.size() != 4)) return std::nullopt;
+    const CivilDate first{windowedYear(year), std::stoi(month), 1};
+    if (!serialFromCivil(first)) return std::nullopt;
+    return first;
 }
 
 }  // namespace vh

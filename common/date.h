@@ -38,6 +38,10 @@ int calendarYear(DateValue value);
 // year-month-day with a four-digit year first, or a month name ("January 5, 2004", "5 Jan 2004").
 std::optional<DateValue> parseDate(std::string_view text);
 
+// A month: a full date as parseDate reads it (its day dropped), or month/year alone ("03/2005",
+// "3/05", "3-2005"; two-digit years as parseDate windows them). The first day of that month.
+std::optional<CivilDate> parseMonth(std::string_view text);
+
 // "mm/dd/yyyy"; empty for a value that is no valid date.
 std::string formatDate(DateValue value);
 // "yyyy-mm-dd"; empty for a value that is no valid date.

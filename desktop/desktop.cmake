@@ -35,9 +35,8 @@ qt_add_resources(vardenholt_ui vardenholt_icons_resource PREFIX / BASE ${CMAKE_B
 qt_add_resources(vardenholt_ui vardenholt_docs_resource PREFIX / BASE ${CMAKE_SOURCE_DIR}
   FILES ${CMAKE_SOURCE_DIR}/docs/readme.txt)
 
-# The version and the maker's addresses reach the one file that shows them.
+# The maker's addresses reach the one file that shows them.
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/help/product_info.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-  "VARDENHOLT_VERSION=\"${PROJECT_VERSION}\""
   "VARDENHOLT_WEB_ADDRESS=\"${VARDENHOLT_WEB_ADDRESS}\""
   "VARDENHOLT_EMAIL_ADDRESS=\"${VARDENHOLT_EMAIL_ADDRESS}\"")
 

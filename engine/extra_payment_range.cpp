@@ -30,12 +30,6 @@ ExtraPaymentRangeResult focus(ExtraPaymentOutcome outcome) {
     return r;
 }
 
-std::optional<CivilDate> monthOf(const std::string& text) {
-    const auto date = parseDate(text);
-    if (!date) return std::nullopt;
-    return civilFromSerial(*date);
-}
-
 }  // namespace
 
 ExtraPaymentRangeResult ApplyExtraPaymentRange(const std::string& workingFile, const ExtraPaymentRequest& request,
@@ -60,9 +54,9 @@ ExtraPaymentRangeResult ApplyExtraPaymentRange(const std::string& workingFile, c
             last = first + p - 1;
             break;
         case ExtraPaymentRange::FromTo: {
-            const auto from = monthOf(request.fromText);
+            const auto from = parseMonth(request.fromText);
             if (!from) return focus(ExtraPaymentOutcome::FocusFromDate);
-            const auto to = monthOf(request.toText);
+            const auto to = parseMonth(request.toText);
             if (!to) return focus(ExtraPaymentOutcome::FocusToDate);
             for (long n = 1; n <= count; ++n) {
                 const auto row = rows.row(n);
@@ -77,7 +71,7 @@ ExtraPaymentRangeResult ApplyExtraPaymentRange(const std::string& workingFile, c
             break;
         }
         case ExtraPaymentRange::FromToEnd: {
-            const auto from = monthOf(request.fromText);
+            const auto from = parseMonth(request.fromText);
             if (!from) return focus(ExtraPaymentOutcome::FocusFromToEndDate);
             for (long n = 1; n <= count && first == 0; ++n) {
                 const auto row = rows.row(n);

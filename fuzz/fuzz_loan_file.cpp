@@ -1,13 +1,15 @@
 // A loan file as the program uses it: check, header, summary, the rows bounded by PaymentCount,
-// then Update's recomputation in memory, and the year table's edits and Update on a working file
-// in a private folder.
+// then Update's recomputation in memory, the charts' values, and the year table's edits and Update
+// on a working file in a private folder.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "common/money_text.h"
+#include "engine/chart_csv.h"
 #include "engine/escrow_edits.h"
 #include "engine/recompute.h"
 #include "engine/row_edits.h"
@@ -74,6 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             update.paymentCount < 1)
             std::abort();
     }
+
+    // The charts: finite values within their points and an axis with a range, whatever the rows hold.
+    const vh::LoanChartSeries chart =
+        vh::loanChartSeries(image, {inputs.loanTypeText, inputs.currentLoanAmount, inputs.paymentsPerYear});
+    for (const auto* series : {&chart.scheduled, &chart.withoutEarly}) {
+        if (static_cast<int>(series->size()) > chart.points) std::abort();
+        for (double v : *series)
+            if (!std::isfinite(v)) std::abort();
+    }
+    if (!std::isfinite(chart.yMax) || !(chart.yMax > chart.yMin) || chart.tickSpacing < 1 || chart.labelSpacing < 1)
+        std::abort();
+    (void)vh::loanChartCsv(chart);
+    (void)vh::summaryChartCsv(vh::summaryChartValues(image, inputs.loanTypeText));
 
     // The year table's edits, then Update, on the working file.
     const auto& folder = vh::fuzz::folder();

@@ -1,4 +1,4 @@
-// The best loan selector's file as its window uses it: the verdict (Conclusion), a year's view,
+// The best loan selector's file as its window uses it: what it restores, the verdict, a year's view,
 // the costs and closing-cost dialog, Calculate and the recomputations, the row edits and the
 // rewrites, each on the file as given, in a private folder.
 
@@ -14,11 +14,13 @@
 #include "fuzz_folder.h"
 #include "tools/bestloan/model/calculation.h"
 #include "tools/bestloan/model/close_cost_dialog.h"
+#include "tools/bestloan/model/comparison_calculate.h"
 #include "tools/bestloan/model/conclusion.h"
 #include "tools/bestloan/model/selector_edits.h"
 #include "tools/bestloan/model/selector_file.h"
 #include "tools/bestloan/model/selector_maintenance.h"
 #include "tools/bestloan/model/selector_view.h"
+#include "tools/bestloan/model/stored_comparison.h"
 
 namespace bl = vh::bestloan;
 
@@ -61,8 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return dir;
     };
 
-    // Conclusion and what the window shows next.
+    // What the window finds when it opens, Conclusion and what the window shows next.
     std::string dir = fresh();
+    const bl::StoredComparison stored = bl::ReadStoredComparison(dir);
+    if (stored.state == bl::StoredState::Kept && stored.header.LoanAmount <= vh::Currency()) std::abort();
     const bl::SelectorHeader header = bl::SelectorImage::load(dir).header();
     const bl::ConclusionResult verdict = bl::Conclusion(dir);
     if (verdict.breakEvenYearIndex < 0 || verdict.breakEvenYearIndex > bl::kNoBreakEven) std::abort();
@@ -87,6 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     inputs.b = {"5.5", std::to_string(1 + n), bl::TermUnitChoice::Months, feesTextOf(header, bl::Loan::B)};
     (void)bl::NewCalculation(dir, inputs);
     (void)bl::Conclusion(dir);
+    checkFile(dir, size);
+    dir = fresh();
+    (void)bl::CalculateComparison(dir, inputs);
     checkFile(dir, size);
 
     // The row edits, then the loan's recomputation.

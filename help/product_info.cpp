@@ -5,17 +5,18 @@
 #include <QRegularExpression>
 
 #include "common/date.h"
+#include "common/version.h"
 #include "engine/year_texts.h"
 
-// Given by the build: the project's version and the cache variables VARDENHOLT_WEB_ADDRESS and
-// VARDENHOLT_EMAIL_ADDRESS, set on this file alone so that changing them rebuilds little.
-#if !defined(VARDENHOLT_VERSION) || !defined(VARDENHOLT_WEB_ADDRESS) || !defined(VARDENHOLT_EMAIL_ADDRESS)
-#error "the build defines VARDENHOLT_VERSION, VARDENHOLT_WEB_ADDRESS and VARDENHOLT_EMAIL_ADDRESS"
+// Given by the build: the cache variables VARDENHOLT_WEB_ADDRESS and VARDENHOLT_EMAIL_ADDRESS,
+// set on this file alone so that changing them rebuilds little.
+#if !defined(VARDENHOLT_WEB_ADDRESS) || !defined(VARDENHOLT_EMAIL_ADDRESS)
+#error "the build defines VARDENHOLT_WEB_ADDRESS and VARDENHOLT_EMAIL_ADDRESS"
 #endif
 
 namespace vh::ui {
 
-QString versionText() { return QStringLiteral("Version " VARDENHOLT_VERSION); }
+QString versionText() { return QString("Version ") + kVersionNumber; }
 
 std::optional<QString> programFileDate(const QString& programFile) {
     if (programFile.isEmpty()) return std::nullopt;

@@ -195,6 +195,11 @@ void LoanSession::open() {
     load(path);
 }
 
+void LoanSession::openFile(const std::string& path) {
+    if (loaded() && !settleUnsavedChanges({})) return;
+    load(path);
+}
+
 void LoanSession::openRecent(const std::string& path) {
     if (!settleUnsavedChanges({.noForgetsName = true})) return;
     load(path);

@@ -70,6 +70,8 @@ public:
     void newLoan();
     void open();
     void openRecent(const std::string& path);
+    // A file named from outside (a second start of the program): File > Open without its dialog.
+    void openFile(const std::string& path);
     SaveOutcome save();
     SaveOutcome saveAs();
     // The year table's Close File: the loan put away after the save prompt; false when cancelled.

@@ -44,6 +44,21 @@ TEST(Date, ParsesDateTexts) {
     }
 }
 
+// A month is named by a full date or by month and year alone, as the extra-payment ranges take it.
+TEST(Date, ParsesMonths) {
+    const DateTextCase cases[] = {
+        {"03/2005", "03/01/2005"}, {"3/05", "03/01/2005"},       {"3-2005", "03/01/2005"},
+        {"12/99", "12/01/1999"},   {"06/30/2005", "06/01/2005"}, {" 7/2010 ", "07/01/2010"},
+        {"13/2005", ""},           {"0/2005", ""},               {"3/5", ""},
+        {"3/200", ""},             {"/2005", ""},                {"March", ""},
+        {"3/2005/1", ""},          {"", ""},
+    };
+    for (const auto& c : cases) {
+        const auto month = parseMonth(c.text);
+        EXPECT_EQ(month ? formatDate(*serialFromCivil(*month)) : std::string(), c.shown) << c.text;
+    }
+}
+
 TEST(Date, AddingMonthsClampsToTheLastDay) {
     const DateValue jan31 = *serialFromCivil({2004, 1, 31});
     EXPECT_EQ(formatDate(*addMonths(jan31, 1)), "02/29/2004");

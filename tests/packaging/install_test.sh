@@ -103,7 +103,7 @@ if command -v gio >/dev/null; then
 fi
 
 # The installed programs run (the desktop program's --version needs no display).
-"$prefix/bin/vardenholt" --version | grep -q '^Vardenholt 2004, Version ' || fail "vardenholt --version"
+"$prefix/bin/vardenholt" --version | grep -q '^Vardenholt 2004,\? Version [0-9]' || fail "vardenholt --version"
 "$prefix/bin/vardenholt-cli" --help >/dev/null || fail "vardenholt-cli --help"
 
 if [ "$failures" -gt 0 ]; then

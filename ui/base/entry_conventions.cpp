@@ -67,7 +67,11 @@ void EntryConventions::sendKey(int key, bool shift) {
 bool EntryConventions::acceptsText(const QString& text, const FieldRules& rules) {
     if (text.isEmpty()) return true;
     if (rules.acceptLoneDollar && text == QStringLiteral("$")) return true;
-    return isNumeric(text.toStdString());
+    if (rules.acceptLoneMinus && text == QStringLiteral("-")) return true;
+    if (!isNumeric(text.toStdString())) return false;
+    if (!rules.allowsValue) return true;
+    const auto value = parseNumber(text.toStdString());
+    return value && rules.allowsValue(*value);
 }
 
 void EntryConventions::filterNumeric(QLineEdit* field, const FieldRules& rules) {
@@ -115,16 +119,25 @@ bool EntryConventions::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (!field || !fields_.contains(field)) return false;
+    auto selectWhole = [f = QPointer<QLineEdit>(field)] {
+        if (f) f->setSelection(static_cast<int>(f->text().size()), -static_cast<int>(f->text().size()));
+    };
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        auto selectWhole = [f = QPointer<QLineEdit>(field)] {
-            if (f) f->setSelection(static_cast<int>(f->text().size()), -static_cast<int>(f->text().size()));
-        };
         // A mouse click places the caret after the focus arrives; select once it has.
-        if (reason == Qt::MouseFocusReason)
+        if (reason == Qt::MouseFocusReason) {
             QTimer::singleShot(0, field, selectWhole);
-        else
+            clickEnters_ = nullptr;
+        } else {
             selectWhole();
+            // The first click into a field the focus reached another way (Tab, the program, the
+            // window coming back) enters it as well: the text is selected again, not a caret
+            // set inside it, so what is typed replaces it.
+            clickEnters_ = field;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease && clickEnters_ == field) {
+        clickEnters_ = nullptr;
+        if (!field->hasSelectedText() || field->selectedText() == field->text()) QTimer::singleShot(0, field, selectWhole);
     } else if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;

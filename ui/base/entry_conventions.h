@@ -18,6 +18,9 @@ namespace vh::ui {
 struct FieldRules {
     bool numeric = false;         // the numeric filter
     bool acceptLoneDollar = false;  // "$" alone may stand while an amount is typed
+    bool acceptLoneMinus = false;   // "-" alone may stand while a negative amount is typed
+    // A further limit on a text that reads as a number (a rate of at most 100); none: any number.
+    std::function<bool(double)> allowsValue;
     bool emptyShortRejects = false;  // a rejected text shorter than two characters is emptied at once
     bool moneyOnLeave = false;
     bool dateOnLeave = false;
@@ -62,6 +65,7 @@ private:
     QWidget* window_;
     QPointer<QPushButton> defaultButton_;
     QHash<QLineEdit*, FieldRules> fields_;
+    QPointer<QLineEdit> clickEnters_;
 };
 
 }  // namespace vh::ui

@@ -196,6 +196,8 @@ QString LoanPanel::loanTypeText() const { return loanType_->currentText(); }
 
 int LoanPanel::paymentsPerYear() const { return loanType_->currentText() == "Biweekly" ? 26 : 12; }
 
+void LoanPanel::focusFirstField() { txtLoanDescription_->setFocus(Qt::OtherFocusReason); }
+
 void LoanPanel::showFileName(const QString& path) { lblLoanFileName_->setText(path); }
 
 void LoanPanel::setDescription(const QString& text) { txtLoanDescription_->setText(text); }

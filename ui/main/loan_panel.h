@@ -52,6 +52,9 @@ public:
     void showConverted(const ConvertedLoan& loan);
     TermUnit termUnit() const;
 
+    // The first field a user fills when typing a loan (the start of the tab order).
+    void focusFirstField();
+
     YearButtons* yearButtons() const { return years_; }
     EntryConventions* conventions() const { return conventions_; }
 

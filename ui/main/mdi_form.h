@@ -53,6 +53,9 @@ public:
     void Open1();
     void OpenRecent(const QString& path);
     void Saveas();
+    // A second start handed this file over (or, empty, only asked to see the window): the window
+    // comes forward and opens it as File > Open would.
+    void openHandedOverFile(const QString& path);
 
     // Start-up and exit. ReloadMDIForm1 takes the loan file the command line names (or empty).
     void ReloadMDIForm1(const QString& commandLinePath);

@@ -15,6 +15,14 @@ void MDIForm1::Open1() { state_.session.open(); }
 
 void MDIForm1::OpenRecent(const QString& path) { state_.session.openRecent(path.toStdString()); }
 
+void MDIForm1::openHandedOverFile(const QString& path) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (!path.isEmpty()) state_.session.openFile(path.toStdString());
+}
+
 bool MDIForm1::Save1() {
     const SaveOutcome outcome = state_.session.save();
     return outcome == SaveOutcome::Saved || outcome == SaveOutcome::NothingLoaded;
@@ -23,7 +31,7 @@ bool MDIForm1::Save1() {
 void MDIForm1::Saveas() { state_.session.saveAs(); }
 
 void MDIForm1::CloseLoan() {
-    if (state_.session.closeLoan()) panel_->setFocus();
+    if (state_.session.closeLoan()) panel_->focusFirstField();
 }
 
 QString MDIForm1::configurationFile() const { return QString::fromStdString(state_.session.configurationFile()); }

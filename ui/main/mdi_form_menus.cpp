@@ -41,8 +41,10 @@ void MDIForm1::buildMenus() {
     connect(addAction(file, "MNew", "&New"), &QAction::triggered, this, &MDIForm1::NewLoan);
     connect(addAction(file, "MOpen", "&Open", QKeySequence("Ctrl+O")), &QAction::triggered, this, &MDIForm1::Open1);
     connect(addAction(file, "MSave", "&Save", QKeySequence("Ctrl+S")), &QAction::triggered, this, &MDIForm1::Save1);
-    connect(addAction(file, "MSaveAS", "Save &As", QKeySequence("Ctrl+A")), &QAction::triggered, this,
-            &MDIForm1::Saveas);
+    QAction* saveAs = addAction(file, "MSaveAS", "Save &As", QKeySequence("Ctrl+A"));
+    // The desktop's own Save As key as well (Ctrl+Shift+S); the menu shows Ctrl+A.
+    saveAs->setShortcuts({QKeySequence("Ctrl+A"), QKeySequence(QKeySequence::SaveAs)});
+    connect(saveAs, &QAction::triggered, this, &MDIForm1::Saveas);
     file->addSeparator()->setObjectName("s1");
     connect(addAction(file, "MPrintSetup", "Printer Setup"), &QAction::triggered, this, &MDIForm1::PrintSetup);
     connect(addAction(file, "MPrint", "&Print", QKeySequence("Ctrl+P")), &QAction::triggered, this,

@@ -46,7 +46,10 @@ void MDIForm1::loadedChanged() {
         yearButtons()->enableYears(years, true);
 }
 
-void MDIForm1::resetPanel() { panel_->reset(); }
+void MDIForm1::resetPanel() {
+    panel_->reset();
+    panel_->focusFirstField();
+}
 
 void MDIForm1::fileNameChanged() {
     panel_->showFileName(QString::fromStdString(state_.session.fileName()));

@@ -8,6 +8,7 @@
 #include "formats/config_file.h"
 #include "session/startup_rules.h"
 #include "ui/base/app_state.h"
+#include "ui/main/loan_panel.h"
 #include "ui/main/mdi_form.h"
 #include "ui/platform/platform.h"
 
@@ -30,9 +31,13 @@ void MDIForm1::ReloadMDIForm1(const QString& commandLinePath) {
     const int left = placeWindowEdge(config.left, screen.width() * kTwips, kWidth * kTwips) / kTwips;
     const int top = placeWindowEdge(config.top, screen.height() * kTwips, kHeight * kTwips) / kTwips;
     move(screen.x() + left, screen.y() + top);
+    // The window first, so that a message about the last loan stands in front of it.
+    show();
 
     state_.session.start(commandLinePath.toStdString());
     RecentOpenedFileName();
+    // Typing starts in the loan panel when no loan opened.
+    if (!loanLoaded()) panel_->focusFirstField();
     if (screenTooSmall(screen.width() * kTwips, screen.height() * kTwips))
         platform_.messages.message("You Must Set Your Screen Resolution to 800x600 or Higher.", kProductName);
 }

@@ -1,8 +1,12 @@
 // The tool windows and the charts: each opens once, is brought forward when opened again, and
 // closes with New Loan Calculation and with the main window.
 
+#include <QMdiSubWindow>
 #include <QWidget>
 
+#include "charts/chart.h"
+#include "charts/sum_chart.h"
+#include "tools/bestloan/compare_window.h"
 #include "tools/calculators/loan_calculator_window.h"
 #include "tools/prequalifier/max_loan_window.h"
 #include "ui/base/app_state.h"
@@ -14,6 +18,11 @@
 namespace vh::ui {
 
 namespace {
+
+// The current loan as the charts take it.
+LoanChartInputs chartInputs(const LoanSession& session) {
+    return {session.loanTypeText(), session.loanAmount(), session.paymentsPerYear()};
+}
 
 void closeWindow(QPointer<QWidget>& window) {
     if (!window) return;
@@ -48,7 +57,13 @@ void MDIForm1::showPrequalifier() {
 
 void MDIForm1::showBestLoanSelector() {
     if (raiseExisting(bestLoanSelector_)) return;
-    // The Best Loan Selector opens here.
+    auto* selector = new frmCompare(state_, platform_, mainLoanInputs(), this);
+    selector->setAttribute(Qt::WA_DeleteOnClose);
+    bestLoanSelector_ = selector;
+    // Placed before it shows, and again once its window frame is known.
+    placeBelowCentreOf(selector, this, 280);
+    raiseExisting(selector);
+    placeBelowCentreOf(selector, this, 280);
 }
 
 void MDIForm1::showBuyRent() {
@@ -61,14 +76,14 @@ void MDIForm1::showLoanChart() {
     // The chart shows the schedule with every typed edit applied.
     if (!state_.session.applyPendingUpdate("The loan chart cannot be shown")) return;
     if (raiseExisting(loanChart_)) return;
-    // The loan chart opens here.
+    loanChart_ = openChartWindow(mdi_, new Chart(state_.session.workingFilePath(), chartInputs(state_.session)));
 }
 
 void MDIForm1::showSummaryChart() {
     if (!loanLoaded()) return;
     if (!state_.session.applyPendingUpdate("The summary chart cannot be shown")) return;
     if (raiseExisting(summaryChart_)) return;
-    // The summary chart opens here.
+    summaryChart_ = openChartWindow(mdi_, new SumChart(state_.session.workingFilePath(), state_.session.loanTypeText()));
 }
 
 void MDIForm1::closeChartWindows() {

@@ -1,9 +1,11 @@
 #include "ui/main/program.h"
 
+#include <QFileInfo>
 #include <ostream>
 
 #include "formats/loan_records.h"
 #include "session/startup_rules.h"
+#include "ui/main/instance_handoff.h"
 #include "ui/main/mdi_form.h"
 #include "ui/platform/platform.h"
 
@@ -15,18 +17,24 @@ Program::Program(Platform& platform, const QString& programFolder) : platform_(p
 
 Program::~Program() = default;
 
-bool Program::start(const QStringList& arguments, std::ostream& err) {
-    if (!lock_.acquire(state_.programFolder.toStdString())) {
-        err << kAlreadyRunningMessage << std::endl;
-        platform_.messages.message(kAlreadyRunningMessage, kProductName);
-        return false;
-    }
+Program::Start Program::start(const QStringList& arguments, std::ostream& err) {
     std::vector<std::string> args;
     for (const QString& a : arguments) args.push_back(a.toStdString());
+    const QString path = QString::fromStdString(commandLinePath(args));
+    if (!lock_.acquire(state_.programFolder.toStdString())) {
+        // Relative to where this start was made, not where the running program was.
+        const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+        if (handOver(state_.programFolder, absolute)) return Start::HandedOver;
+        err << kAlreadyRunningMessage << std::endl;
+        platform_.messages.message(kAlreadyRunningMessage, kProductName);
+        return Start::Refused;
+    }
     window_ = std::make_unique<MDIForm1>(state_, platform_);
-    window_->ReloadMDIForm1(QString::fromStdString(commandLinePath(args)));
-    window_->show();
-    return true;
+    handOff_ = std::make_unique<HandOffServer>();
+    handOff_->listen(state_.programFolder);
+    QObject::connect(handOff_.get(), &HandOffServer::handedOver, window_.get(), &MDIForm1::openHandedOverFile);
+    window_->ReloadMDIForm1(path);
+    return Start::Running;
 }
 
 }  // namespace vh::ui

@@ -12,6 +12,7 @@
 namespace vh::ui {
 
 struct Platform;
+class HandOffServer;
 class MDIForm1;
 
 inline constexpr const char* kAlreadyRunningMessage = "Vardenholt is already running.";
@@ -21,10 +22,16 @@ public:
     Program(Platform& platform, const QString& programFolder);
     ~Program();
 
-    // Starts with the command line's arguments (after the program's name). False when another
-    // running program holds the folder: the refusal goes to `err` and a message box, and no file
-    // is touched.
-    bool start(const QStringList& arguments, std::ostream& err);
+    enum class Start {
+        Running,     // this program runs with its window
+        HandedOver,  // another program runs on the folder and took the command line's file
+        Refused,     // another program holds the folder and could not be reached
+    };
+    // Starts with the command line's arguments (after the program's name). When another running
+    // program holds the folder, the loan file named (or only the wish to see the window) is
+    // handed to it; when that is not possible the refusal goes to `err` and a message box. No
+    // file is touched unless the program runs.
+    Start start(const QStringList& arguments, std::ostream& err);
     MDIForm1* window() const { return window_.get(); }
     AppState& state() { return state_; }
 
@@ -33,6 +40,7 @@ private:
     AppState state_;
     InstanceLock lock_;
     std::unique_ptr<MDIForm1> window_;
+    std::unique_ptr<HandOffServer> handOff_;
 };
 
 }  // namespace vh::ui

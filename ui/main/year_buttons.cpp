@@ -41,7 +41,6 @@ YearButtons::YearButtons(QWidget* parent) : QWidget(parent) {
     connect(forward_, &QToolButton::clicked, this, &YearButtons::forwardClicked);
 
     setFixedSize(2 * arrowWidth + 2 + kCount * buttonWidth, height);
-    resetCaptions();
     disableAll();
 }
 
@@ -53,19 +52,29 @@ int YearButtons::yearOf(int i) const {
 
 void YearButtons::resetCaptions() {
     for (int i = 0; i < kCount; ++i) button(i)->setText(QString::number(i + 1));
+    applyYears();
 }
 
 void YearButtons::shiftCaptions(int by) {
     for (int i = 0; i < kCount; ++i) button(i)->setText(QString::number(yearOf(i) + by));
+    applyYears();
+}
+
+void YearButtons::applyYears() {
+    for (int i = 0; i < kCount; ++i) button(i)->setEnabled(yearOf(i) >= 1 && yearOf(i) <= years_);
 }
 
 void YearButtons::enableYears(int years, bool arrows) {
-    for (int i = 0; i < kCount; ++i) button(i)->setEnabled(i < years);
+    years_ = years;
+    applyYears();
     back_->setEnabled(arrows);
     forward_->setEnabled(arrows);
 }
 
-void YearButtons::disableAll() { enableYears(0, false); }
+void YearButtons::disableAll() {
+    resetCaptions();
+    enableYears(0, false);
+}
 
 bool YearButtons::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !qobject_cast<QPushButton*>(watched)) return false;

@@ -25,8 +25,10 @@ public:
     int yearOf(int i) const;
     void resetCaptions();       // "1" to "30"
     void shiftCaptions(int by);  // paging: every caption moves by `by`
-    // Buttons 0 .. min(years, 30) - 1 enabled, the others disabled; the arrows follow `arrows`.
+    // A button is enabled while its caption is one of the loan's `years` financial years, also
+    // after paging; the arrows follow `arrows`.
     void enableYears(int years, bool arrows);
+    // No loan: every button disabled and the captions back to "1" to "30".
     void disableAll();
 
 signals:
@@ -40,7 +42,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyYears();
+
     std::array<QPushButton*, kCount> buttons_{};
+    int years_ = 0;
     QToolButton* back_;
     QToolButton* forward_;
 };

@@ -117,14 +117,18 @@ void MonthDisplay::cellLeft(Column column, int row) {
     if (column == PDate) {
         // Cleared whatever was typed: a flag left set would hold every later scroll back.
         dateTyped_ = false;
+        // The date the cell held when it got the focus is the one its row holds, however the
+        // focus arrived (with the window, by a click, by Tab).
+        const auto stored = storedRow(payNoOf(row));
+        const QString held = stored ? qs(formatDate(stored->PayDate)) : oldDateText_;
         const auto date = parseDate(str(e->text()));
         if (!date) {
-            e->setText(oldDateText_);
+            e->setText(held);
             return;
         }
-        if (e->text() == oldDateText_) return;
         e->setText(qs(formatDate(*date)));
         oldDateText_ = e->text();
+        if (e->text() == held) return;
         if (setPaymentDate(state_.session.workingFilePath(), payNoOf(row), *date) == EditStatus::Done)
             state_.session.markUnsaved();
         return;
@@ -221,6 +225,12 @@ void MonthDisplay::rateLeft() {
     const auto rate = parseNumber(str(txtRate_->text()));
     if (!rate || *rate <= 0 || *rate >= 100) {
         txtRate_->setText(oldRateText_);
+        // A rate typed and erased again (or zeroed) was applied on the way: the rows return to
+        // the old one, so that the schedule holds the rate the window shows.
+        const auto old = parseNumber(str(oldRateText_));
+        if (const auto stored = storedRow(12L * (state_.ShownYear - 1) + 1);
+            (!rate || *rate <= 0) && old && stored && static_cast<float>(*old) != stored->Rate)
+            rateKeyReleased(Qt::Key_0);
     } else if (const auto stored = storedRow(12L * (state_.ShownYear - 1) + 1);
                stored && static_cast<float>(*rate) != stored->Rate) {
         rateKeyReleased(Qt::Key_0);  // a pasted rate

@@ -1,52 +1,14 @@
-#include <QGroupBox>
-#include <QStyleOptionGroupBox>
 #include <QtTest>
 #include <functional>
 
 #include "support/qt_test_registry.h"
 #include "support/calculators_harness.h"
+#include "support/layout_check.h"
 
 using vh::test::CalculatorsHarness;
+using vh::test::layoutFaults;
 
 namespace {
-
-// What a careful eye finds wrong with a frame: controls that overlap, stick out of the frame or
-// its caption, or captions and texts cut off.
-QStringList layoutFaults(const QWidget* frame) {
-    QStringList faults;
-    QList<const QWidget*> shown;
-    for (const QObject* o : frame->children())
-        if (auto* w = qobject_cast<const QWidget*>(o); w && w->isVisible()) shown << w;
-    const QRect inside = frame->rect().adjusted(2, 14, -2, -2);  // below the frame's caption
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const QWidget* w = shown[i];
-        const QString name = w->objectName();
-        if (!inside.contains(w->geometry())) faults << name + " sticks out of " + frame->objectName();
-        for (qsizetype j = i + 1; j < shown.size(); ++j)
-            if (w->geometry().intersects(shown[j]->geometry())) faults << name + " overlaps " + shown[j]->objectName();
-        const QFontMetrics fm(w->font());
-        if (auto* label = qobject_cast<const QLabel*>(w)) {
-            const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                                : label->sizeHint().width() <= label->width();
-            if (!fits) faults << name + " cuts off \"" + label->text() + "\"";
-        } else if (auto* option = qobject_cast<const QRadioButton*>(w)) {
-            if (option->sizeHint().width() > option->width()) faults << name + " cuts off its caption";
-        } else if (auto* button = qobject_cast<const QPushButton*>(w)) {
-            if (fm.horizontalAdvance(button->text().remove('&')) + 8 > button->width())
-                faults << name + " cuts off its caption";
-        } else if (auto* box = qobject_cast<const QGroupBox*>(w)) {
-            if (fm.horizontalAdvance(box->title()) + 16 > box->width()) faults << name + " cuts off its caption";
-            faults << layoutFaults(box);
-        } else if (auto* field = qobject_cast<const QLineEdit*>(w)) {
-            QString text = field->text();
-            text.replace("\r\n", "\n");
-            const QRect room(0, 0, field->width() - 8, field->height() - 4);
-            const QRect used = fm.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
-            if (used.height() > room.height()) faults << name + " cuts off \"" + field->text() + "\"";
-        }
-    }
-    return faults;
-}
 
 using Scenario = std::function<void(CalculatorsHarness&)>;
 

@@ -53,6 +53,7 @@ class EntryConventionsTest : public QObject {
     Q_OBJECT
 private slots:
     void rejectedKeystrokeIsTakenBack();
+    void aClickIntoTheFocusedFieldSelectsItsText();
     void loneDollarMayStandInAnAmount();
     void pastedTextIsReducedUntilNumeric();
     void amountOnLeave_data();
@@ -170,6 +171,24 @@ void EntryConventionsTest::enterInTheLastFieldWrapsAround() {
     f.focus(f.date);
     QTest::keyClick(f.date, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f.amount);
+}
+
+// The focus arrived by Tab (or with the window): the first click into the field selects the
+// whole text as the focus did, so a date typed next replaces the old one; a second click sets
+// the caret.
+void EntryConventionsTest::aClickIntoTheFocusedFieldSelectsItsText() {
+    Form f;
+    f.date->setText("01/15/2004");
+    f.focus(f.date);
+    f.date->deselect();
+    f.date->setCursorPosition(3);
+    QTest::mouseClick(f.date, Qt::LeftButton, {}, QPoint(20, 10));
+    QTRY_COMPARE(f.date->selectedText(), QString("01/15/2004"));
+    QTest::keyClicks(f.date, "2/1/05");
+    QCOMPARE(f.date->text(), QString("2/1/05"));
+    QTest::mouseClick(f.date, Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::qWait(20);
+    QVERIFY(!f.date->hasSelectedText());
 }
 
 VH_QT_TEST(EntryConventionsTest)

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <sys/resource.h>
 
@@ -59,6 +61,7 @@ private slots:
     void saveAsProposesTheCurrentName();
     void aFailedSaveIsReportedAndTheOldFileStaysWhole();
     void aFailedUpdateIsToldAndNothingIsSaved();
+    void lookingAtALoanLeavesItSaved();
     void openLoadsTheLoanAtTodaysYear();
     void recentListKeepsEachFileOnceAndRollsAfterEight();
     void aLongPathIsListedWholeAndOpensThatFile();
@@ -257,6 +260,46 @@ void FileCommandsTest::aFailedUpdateIsToldAndNothingIsSaved() {
     QVERIFY(!h.table()->updatePending());
     QCOMPARE(bytesOf(target), bytesOf(working(h)));
     QVERIFY(bytesOf(target) != saved);
+}
+
+// The loan opens while another window is active, so the date cell gets the focus only with the
+// window, as on a real desktop; leaving it unchanged is no change to save.
+void FileCommandsTest::lookingAtALoanLeavesItSaved() {
+    UiHarness h;
+    const QString file = qpath(h.folder, "house.vdh");
+    QVERIFY(vh::test::writeLoanFile(file.toStdString()));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    openThroughDialog(h, file);
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    QWidget* dateCell = QApplication::focusWidget();
+    QVERIFY(dateCell && dateCell->objectName().startsWith("PDate("));
+    QTest::keyClick(dateCell, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    h.yearButton(2)->click();
+    QVERIFY(!tableButton(h, "cmdSave")->isEnabled());
+    run(h, "MExit");
+    QVERIFY(h.platform.messages.shown.empty());
+    QCOMPARE(vh::readConfiguration(h.window->configurationFile().toStdString()).lastFile, file.toStdString());
+
+    // A date typed in the same cell is a change to save; the same date written another way is not.
+    UiHarness again;
+    openThroughDialog(again, file);
+    QWidget* cell = QApplication::focusWidget();
+    const QString held = qobject_cast<QLineEdit*>(cell)->text();
+    const QString sameDate = QDate::fromString(held, "MM/dd/yyyy").toString("M/d/yy");
+    qobject_cast<QLineEdit*>(cell)->selectAll();
+    QTest::keyClicks(cell, sameDate);
+    QTest::keyClick(cell, Qt::Key_Tab);
+    QVERIFY(!tableButton(again, "cmdSave")->isEnabled());
+    qobject_cast<QLineEdit*>(cell)->setFocus();
+    qobject_cast<QLineEdit*>(cell)->selectAll();
+    QTest::keyClicks(cell, QDate::fromString(held, "MM/dd/yyyy").addDays(2).toString("MM/dd/yyyy"));
+    QTest::keyClick(cell, Qt::Key_Tab);
+    QVERIFY(tableButton(again, "cmdSave")->isEnabled());
 }
 
 void FileCommandsTest::openLoadsTheLoanAtTodaysYear() {

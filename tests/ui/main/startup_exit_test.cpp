@@ -33,7 +33,8 @@ struct Started {
     explicit Started(const TempFolder& folder, const QStringList& arguments = {}) {
         platform.clock.set(QDate(2006, 6, 20));
         program = std::make_unique<vh::ui::Program>(platform.platform(), QString::fromStdString(folder.path()));
-        ok = program->start(arguments, err);
+        outcome = program->start(arguments, err);
+        ok = outcome == vh::ui::Program::Start::Running;
     }
     vh::ui::MDIForm1* window() const { return program->window(); }
     QString label(const char* name) const { return window()->findChild<QLabel*>(name)->text(); }
@@ -42,6 +43,7 @@ struct Started {
     vh::ui::ScriptedPlatform platform;
     std::ostringstream err;
     std::unique_ptr<vh::ui::Program> program;
+    vh::ui::Program::Start outcome = vh::ui::Program::Start::Refused;
     bool ok = false;
 };
 
@@ -76,6 +78,7 @@ private slots:
     void yesThenCancelInTheSaveDialogStillExits();
     void exitAfterSavingRemembersTheFileForTheNextStart();
     void aNonLatinPathIsReopenedAtTheNextStart();
+    void aSecondStartHandsItsFileToTheRunningProgram();
     void aSecondStartIsRefusedWithoutTouchingAnyFile();
     void commandLineProgramReadsOurFilesAndWeReadItsFiles();
 };
@@ -293,6 +296,33 @@ void StartupExitTest::aNonLatinPathIsReopenedAtTheNextStart() {
     QCOMPARE(next.window()->action("MRecentFile1")->text(), QString::fromStdString(loan));
 }
 
+void StartupExitTest::aSecondStartHandsItsFileToTheRunningProgram() {
+    TempFolder folder;
+    const std::string loan = folder.file("house.vdh");
+    const std::string other = folder.file("other.vdh");
+    QVERIFY(vh::test::writeLoanFile(loan));
+    QVERIFY(vh::test::writeLoanFile(other, "90000"));
+    QVERIFY(vh::writeExitRecord(cfg(folder), 0, 0, loan));
+    Started first(folder);
+    QVERIFY(first.ok);
+    QVERIFY(first.window()->loanLoaded());
+
+    // The second start ends at once; the running program opens the file as File > Open would.
+    Started second(folder, {QString::fromStdString(other)});
+    QCOMPARE(second.outcome, vh::ui::Program::Start::HandedOver);
+    QVERIFY(second.window() == nullptr);
+    QVERIFY(second.err.str().empty());
+    QVERIFY(second.platform.messages.shown.empty());
+    QTRY_COMPARE(first.label("lblLoanFileName"), QString::fromStdString(other));
+    QCOMPARE(first.field("p"), QString("$90,000.00"));
+
+    // Without a file the running window only comes forward.
+    Started bare(folder);
+    QCOMPARE(bare.outcome, vh::ui::Program::Start::HandedOver);
+    QTest::qWait(50);
+    QCOMPARE(first.label("lblLoanFileName"), QString::fromStdString(other));
+}
+
 void StartupExitTest::aSecondStartIsRefusedWithoutTouchingAnyFile() {
     TempFolder folder;
     const std::string loan = folder.file("house.vdh");
@@ -301,10 +331,12 @@ void StartupExitTest::aSecondStartIsRefusedWithoutTouchingAnyFile() {
     Started first(folder);
     QVERIFY(first.ok);
     QVERIFY(first.window()->loanLoaded());
+    // The running program cannot be reached (its socket is gone): the old refusal.
+    QVERIFY(vh::removeFile(folder.file("Vardenholt.socket")));
     const auto before = folderContents(folder);
 
     Started second(folder, {QString::fromStdString(loan)});
-    QVERIFY(!second.ok);
+    QCOMPARE(second.outcome, vh::ui::Program::Start::Refused);
     QVERIFY(second.window() == nullptr);
     QCOMPARE(second.err.str(), std::string("Vardenholt is already running.\n"));
     QCOMPARE(second.platform.messages.shown.size(), std::size_t(1));

@@ -94,6 +94,8 @@ void YearNavigationTest::fortyYearLoanPagesTheButtons() {
     QCOMPARE(h.yearButton(29)->text(), QString("60"));
     QVERIFY(h.table()->bannerText().startsWith("Financial Year 31"));
     QCOMPARE(h.cell("MPN", 0), QString("361"));
+    // Only the loan's years can be opened: 31 to 40.
+    for (int i = 0; i < 30; ++i) QCOMPARE(h.yearButton(i)->isEnabled(), i < 10);
     // The buttons now open the years of their captions.
     QTest::mouseClick(h.yearButton(4), Qt::LeftButton);
     QVERIFY(h.table()->bannerText().startsWith("Financial Year 35"));
@@ -103,6 +105,16 @@ void YearNavigationTest::fortyYearLoanPagesTheButtons() {
     QVERIFY(h.table()->bannerText().startsWith("Financial Year 30"));
     // Paging changed only the captions: buttons 1 to 30 stay enabled.
     for (int i = 0; i < 30; ++i) QVERIFY(h.yearButton(i)->isEnabled());
+    // Put away while paged on, the loan leaves the buttons as they started.
+    QTest::mouseClick(h.yearButton(29), Qt::LeftButton);
+    QTest::mouseClick(h.find<QWidget>("ImgFoward"), Qt::LeftButton);
+    QCOMPARE(h.yearButton(0)->text(), QString("31"));
+    h.platform.messages.answers.push_back(vh::ui::Answer::No);
+    QTest::mouseClick(h.table()->findChild<QPushButton*>("cmdCloseFile"), Qt::LeftButton);
+    for (int i = 0; i < 30; ++i) {
+        QCOMPARE(h.yearButton(i)->text(), QString::number(i + 1));
+        QVERIFY(!h.yearButton(i)->isEnabled());
+    }
 }
 
 void YearNavigationTest::tableKeysOnAYearButton() {

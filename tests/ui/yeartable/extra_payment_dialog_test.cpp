@@ -54,6 +54,7 @@ private slots:
     void optionsEnableTheirDatesAndHints();
     void thisYearOfABiweeklyLoanSetsAllItsPayments();
     void fromToSetsTheMonthsInclusive();
+    void monthsTypedAloneNameTheirPayments();
     void fromToInTheWrongOrderWritesNothing();
     void monthOutsideTheScheduleKeepsTheDialogOpen();
     void amountThatIsNoNumberReturnsToTheAmount();
@@ -140,6 +141,31 @@ void ExtraPaymentDialogTest::fromToSetsTheMonthsInclusive() {
     QCOMPARE(paymentsWithExtra(h), range(14, 17));
     QCOMPARE(workingLoan(h).rows.at(13).ExtraPayment, vh::Currency::fromWhole(40));
     QVERIFY(h.text("lblInterestSaved") != QString("$0.00"));
+}
+
+void ExtraPaymentDialogTest::monthsTypedAloneNameTheirPayments() {
+    UiHarness h;
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    h.table()->showExtraPaymentDialog();
+    fill(h, "txtExtraPay", "40");
+    choose(h, "optFromTo");
+    fill(h, "txtFromToDate1", "03/2005");
+    fill(h, "txtFromToDate2", "6/05");
+    ok(h);
+    settle();
+    QVERIFY(!dialog(h));
+    QCOMPARE(paymentsWithExtra(h), range(14, 17));
+
+    h.table()->showExtraPaymentDialog();
+    fill(h, "txtExtraPay", "25");
+    choose(h, "optFromToEnd");
+    fill(h, "txtFromToEndDate", "1/2033");
+    ok(h);
+    settle();
+    QVERIFY(!dialog(h));
+    // January 2033 is payment 348; from there to the last payment, 360.
+    QCOMPARE(workingLoan(h).rows.at(347).ExtraPayment, vh::Currency::fromWhole(25));
+    QCOMPARE(workingLoan(h).rows.at(346).ExtraPayment, vh::Currency{});
 }
 
 void ExtraPaymentDialogTest::fromToInTheWrongOrderWritesNothing() {

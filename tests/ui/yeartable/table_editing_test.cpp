@@ -52,6 +52,7 @@ private slots:
     void enterInAnExtraPaymentRunsTheUpdate();
     void rowWithoutAPaymentEmptiesTypedText();
     void rateOfZeroOrOverAHundredIsNotApplied();
+    void aRateTypedAndErasedLeavesTheOldRateInTheRows();
     void yearPaymentShortensTheLoan();
     void copyDownFromTheFourthPaymentStopsAtTheYearEnd();
     void loneSignLeftInACellCountsAsZero();
@@ -172,6 +173,24 @@ void TableEditingTest::rateOfZeroOrOverAHundredIsNotApplied() {
     QVERIFY(!h.table()->updatePending());
     QCOMPARE(rate->text(), QString("10"));
     QCOMPARE(workingLoan(h).summary.RateChanged, 1);
+}
+
+void TableEditingTest::aRateTypedAndErasedLeavesTheOldRateInTheRows() {
+    UiHarness h;
+    openYearOne(h, "Adjustable Rate");
+    const QString payment = h.text("txtMonthPay");
+    for (const char* erase : {"", "0"}) {
+        typeInto(h, "txtRate", "7");
+        QCOMPARE(workingLoan(h).rows.at(0).Rate, 7.0f);
+        QLineEdit* rate = h.field("txtRate");
+        QTest::keyClick(rate, Qt::Key_Backspace);
+        QTest::keyClicks(rate, erase);
+        tab(h);
+        QCOMPARE(rate->text(), QString("6"));
+        for (int n : {1, 12, 13, 360}) QCOMPARE(workingLoan(h).rows.at(n - 1).Rate, 6.0f);
+        QVERIFY(!h.table()->updatePending());
+        QCOMPARE(h.text("txtMonthPay"), payment);
+    }
 }
 
 void TableEditingTest::yearPaymentShortensTheLoan() {

@@ -162,13 +162,20 @@ RecomputeResult updateOne(const std::string& folder, Loan loan, const std::strin
 }  // namespace
 
 CalculationResult NewCalculation(const std::string& folder, const CalculationInputs& inputs) {
+    SelectorImage file = SelectorImage::load(folder);
+    bool changed = false;
+    CalculationResult result = NewCalculation(file, inputs, changed);
+    if (result.ok && changed) result.ok = file.save();
+    return result;
+}
+
+CalculationResult NewCalculation(SelectorImage& file, const CalculationInputs& inputs, bool& changed) {
     CalculationResult result;
+    changed = false;
     try {
-        SelectorImage file = SelectorImage::load(folder);
         SelectorHeader header = file.header();
         if (auto start = parseDate(inputs.startDateText)) header.StartDate = *start;
         if (auto amount = parseCurrency(inputs.loanText)) header.LoanAmount = *amount;
-        bool changed = false;
         for (Loan loan : {Loan::A, Loan::B}) {
             const LoanInputTexts& in = inputs.of(loan);
             LoanCalculation& out = result.loans[static_cast<std::size_t>(loanIndex(loan))];
@@ -191,9 +198,10 @@ CalculationResult NewCalculation(const std::string& folder, const CalculationInp
             changed = true;
         }
         result.enabledYearButtons = std::max(header.of(Loan::A).Years, header.of(Loan::B).Years);
-        result.ok = !changed || file.save();
+        result.ok = true;
     } catch (const CurrencyOverflow&) {
         result = CalculationResult{};
+        changed = false;
     }
     return result;
 }

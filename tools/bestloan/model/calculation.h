@@ -9,6 +9,8 @@
 
 namespace vh::bestloan {
 
+class SelectorImage;
+
 enum class TermUnitChoice { Years, Months };
 
 struct LoanInputTexts {
@@ -51,6 +53,9 @@ struct CalculationResult {
 // Loan A, then Loan B: a loan with invalid inputs is skipped, a computed one is recomputed and
 // any other is computed for the first time. A term beyond the 360 rows the file holds is invalid.
 CalculationResult NewCalculation(const std::string& folder, const CalculationInputs& inputs);
+// The same on a file held in memory, which `changed` tells to write back; after a failure
+// (ok false) the image is to be dropped.
+CalculationResult NewCalculation(SelectorImage& file, const CalculationInputs& inputs, bool& changed);
 
 struct RecomputeResult {
     bool ok = false;

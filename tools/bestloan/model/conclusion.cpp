@@ -62,8 +62,16 @@ long long ceil12(long long n) { return n <= 0 ? -((-n) / 12) : (n + 11) / 12; }
 }  // namespace
 
 ConclusionResult Conclusion(const std::string& folder) {
-    ConclusionResult result;
     SelectorImage file = SelectorImage::load(folder);
+    bool headerChanged = false;
+    ConclusionResult result = Conclusion(file, headerChanged);
+    if (headerChanged) result.ok = file.save();
+    return result;
+}
+
+ConclusionResult Conclusion(SelectorImage& file, bool& headerChanged) {
+    ConclusionResult result;
+    headerChanged = false;
     SelectorHeader header = file.header();
     const long long na = header.of(Loan::A).Count;
     const long long nb = header.of(Loan::B).Count;
@@ -164,7 +172,8 @@ ConclusionResult Conclusion(const std::string& folder) {
     }
     header.BreakEvenYearIndex = static_cast<std::int16_t>(result.breakEvenYearIndex);
     file.setHeader(header);
-    result.ok = file.save();
+    headerChanged = true;
+    result.ok = true;
     return result;
 }
 

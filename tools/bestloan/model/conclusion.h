@@ -9,6 +9,8 @@
 
 namespace vh::bestloan {
 
+class SelectorImage;
+
 struct ConclusionResult {
     bool ok = false;  // false: the header could not be written back
     // The verdict for txtBestChoice; an empty text empties the box; nullopt where the evaluation
@@ -24,6 +26,8 @@ struct ConclusionResult {
 };
 
 ConclusionResult Conclusion(const std::string& folder);
+// The same on a file held in memory; `headerChanged` tells whether it needs writing back.
+ConclusionResult Conclusion(SelectorImage& file, bool& headerChanged);
 
 // The whole-dollar cost of a loan at its last payment; nullopt while it is not computed.
 std::optional<long long> LoanTotalCost(const std::string& folder, Loan loan);

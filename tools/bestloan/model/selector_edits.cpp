@@ -71,6 +71,8 @@ bool SetYearPayment(const std::string& folder, Loan loan, int k, const std::stri
 bool SetExtraPayment(const std::string& folder, Loan loan, int n, Currency amount) {
     SelectorImage file = SelectorImage::load(folder);
     if (n < 1 || n > file.header().of(loan).Count) return false;
+    // A cell left unchanged rewrites nothing.
+    if (const auto row = file.row(loan, n); row && row->ExtraPayment == amount) return true;
     if (!changeRow(file, loan, n, [&](SelectorRow& row) { row.ExtraPayment = amount; })) return false;
     return file.save();
 }

@@ -25,7 +25,8 @@ ReamortizeResult ReamortizeFromYear(const std::string& folder, Loan loan, int k,
 // unreadable amount changes nothing.
 bool SetYearPayment(const std::string& folder, Loan loan, int k, const std::string& paymentText);
 
-// Row n (1 to N) gets the extra payment; any other n stores nothing.
+// Row n (1 to N) gets the extra payment (the file is left alone when it holds it already); any
+// other n stores nothing.
 bool SetExtraPayment(const std::string& folder, Loan loan, int n, Currency amount);
 
 struct RepeatResult {

@@ -1,6 +1,7 @@
 #include "tools/bestloan/model/selector_file.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "common/file_ops.h"
 
@@ -13,15 +14,13 @@ std::string selectorPath(const std::string& folder) { return joinPath(folder, kS
 SelectorImage SelectorImage::load(const std::string& folder) {
     SelectorImage s;
     s.path_ = selectorPath(folder);
-    RecordFile file;
-    if (!file.open(s.path_, true)) return s;
-    const long count = std::min(file.recordCount(), kLastRecord);
-    s.image_.reserve(count);
-    for (long n = 1; n <= count; ++n) {
-        auto record = file.read(n);
-        if (!record) break;
-        s.image_.write(n, *record);
-    }
+    // One read of the records the layout defines; whatever follows them is never looked at.
+    std::ifstream in(s.path_, std::ios::binary);
+    if (!in) return s;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kLastRecord) * kRecordSize);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)) / kRecordSize * kRecordSize);
+    s.image_ = RecordImage(std::move(bytes));
     return s;
 }
 
@@ -54,6 +53,8 @@ void SelectorImage::setCloseCost(Loan loan, const SelectorCloseCost& cost) {
     image_.write(closeCostRecord(loan), cost.encode());
 }
 
-bool SelectorImage::save() const { return writeFileAtomically(path_, image_.bytes()); }
+// Rewritten at every edit like the working file: the rename keeps it whole, without waiting
+// for the disk.
+bool SelectorImage::save() const { return writeFileAtomically(path_, image_.bytes(), Durability::Scratch); }
 
 }  // namespace vh::bestloan

@@ -33,9 +33,12 @@ void clearLoan(SelectorHeader& header, Loan loan) {
 }  // namespace
 
 bool BestLoanUpdateClear(const std::string& folder) {
-    const SelectorImage file = SelectorImage::load(folder);
-    return copyLive(file, true, true).save();
+    SelectorImage file = SelectorImage::load(folder);
+    BestLoanUpdateClear(file);
+    return file.save();
 }
+
+void BestLoanUpdateClear(SelectorImage& file) { file = copyLive(file, true, true); }
 
 bool BestLoanClear(const std::string& folder, Loan clearedLoan) {
     SelectorImage file = SelectorImage::load(folder);

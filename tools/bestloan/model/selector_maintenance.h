@@ -8,8 +8,11 @@
 
 namespace vh::bestloan {
 
+class SelectorImage;
+
 // Keeps records 1 to 3 and the rows 1 to N of each computed loan; later rows are dropped.
 bool BestLoanUpdateClear(const std::string& folder);
+void BestLoanUpdateClear(SelectorImage& file);
 
 // After Clear A or Clear B: the cleared loan's counts, unit, fees and closing-cost record become 0,
 // the break-even index 31, and only the other loan's rows are kept. The window's displayed year

@@ -1,6 +1,7 @@
 // The window's edits of the rows, the recomputation that follows them, and the rewrites.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/file_ops.h"
 #include "common/money_text.h"
@@ -83,6 +84,21 @@ TEST(Edits, ExtraPaymentBeyondTheBalanceEndsTheLoanThere) {
     EXPECT_EQ(countOf(folder.path(), Loan::A), 360);
     EXPECT_EQ(formatMoney(rowOf(folder.path(), Loan::A, 200).Payment), "$1,199.10");
     EXPECT_EQ(rowOf(folder.path(), Loan::A, 360).RemainingPrincipal, Currency());
+}
+
+TEST(Edits, AnUnchangedExtraPaymentLeavesTheFileAlone) {
+    test::TempFolder folder;
+    calculate(folder.path(), inputs("6", "30", "", ""));
+    ASSERT_TRUE(SetExtraPayment(folder.path(), Loan::A, 5, Currency::fromWhole(100)));
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(selectorPath(folder.path()).c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto before = inode();
+    EXPECT_TRUE(SetExtraPayment(folder.path(), Loan::A, 5, Currency::fromWhole(100)));
+    EXPECT_EQ(inode(), before);
+    EXPECT_TRUE(SetExtraPayment(folder.path(), Loan::A, 5, Currency::fromWhole(101)));
+    EXPECT_NE(inode(), before);  // a rewrite renames a new file over it
 }
 
 TEST(Edits, ExtraPaymentsLeavingLessThanAPaymentGiveAFinalRow) {
