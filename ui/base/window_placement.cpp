@@ -14,4 +14,14 @@ void placeBelowCentreOf(QWidget* window, const QWidget* mainWindow, int twipsBel
     window->move(main.x() + main.width() / 2 - own.width() / 2, main.y() + main.height() / 2 - own.height() / 2 + below);
 }
 
+bool raiseExisting(QWidget* window) {
+    if (!window) return false;
+    // A minimized one comes back to its size, as the user asked to see it.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
 }  // namespace vh::ui

@@ -20,17 +20,6 @@ namespace vh::ui {
 
 namespace {
 
-// An open window is brought forward; true when there was one.
-bool raiseExisting(QWidget* window) {
-    if (!window) return false;
-    // A minimized one comes back to its size, as the user asked to see it.
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return true;
-}
-
 // The current loan as the charts take it.
 LoanChartInputs chartInputs(const LoanSession& session) {
     return {session.loanTypeText(), session.loanAmount(), session.paymentsPerYear()};

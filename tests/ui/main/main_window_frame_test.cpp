@@ -110,7 +110,7 @@ void MainWindowFrameTest::disclaimerAndPrinterSetup() {
 void MainWindowFrameTest::commandsOfLaterWindowsDoNothingYet() {
     UiHarness h;
     for (const char* name : {"MNew", "MOpen", "MSave", "MSaveAS", "MPrint", "MLoanCal", "CML", "MBestLoan", "MBuyRent",
-                             "Loanchart", "SumChart1", "MInstruction", "Readme", "MAbout", "Chart", "About"})
+                             "Loanchart", "SumChart1", "Chart"})
         h.window->action(name)->trigger();
     QVERIFY(h.platform.messages.shown.empty());
     QVERIFY(h.window->isVisible());

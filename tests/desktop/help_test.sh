@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Journey: the help a user reaches from the keyboard on a real display. F1 opens the instruction
+# window and Enter (its OK) closes it; the Help menu's "More Info" opens the read-me window
+# beside the main window, and F1 there still finds the one instruction window.
+source "$(dirname "$0")/desktop_lib.sh"
+
+gone_within() {  # the window titled exactly $1 is no longer shown after at most $2 seconds
+  local i
+  for i in $(seq 1 $(( $2 * 10 ))); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start_display
+start_program
+main=$(window_named "Vardenholt 2004")
+focus_window "$main"
+
+keys F1
+instruction=$(window_named "Vardenholt Instruction")
+shot help-instruction
+focus_window "$instruction"
+keys Return
+gone_within "Vardenholt Instruction" 5 || fail "Enter did not close the instruction window"
+
+focus_window "$main"
+keys alt+h m
+for i in $(seq 1 100); do
+  [ "$(visible_titles | grep -cx 'Vardenholt 2004')" -ge 2 ] && break
+  sleep 0.1
+done
+[ "$(visible_titles | grep -cx 'Vardenholt 2004')" -eq 2 ] || fail "More Info did not open the read-me window"
+shot help-readme
+
+focus_window "$main"
+keys F1
+window_named "Vardenholt Instruction" >/dev/null
+keys F1
+[ "$(xdotool search --onlyvisible --name '^Vardenholt Instruction$' | wc -l)" -eq 1 ] ||
+  fail "F1 again opened a second instruction window"
+echo "ok"
