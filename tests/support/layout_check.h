@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStringList>
 #include <QWidget>
 
@@ -34,7 +35,9 @@ inline QString captionFault(const QWidget* w) {
     } else if (auto* option = qobject_cast<const QRadioButton*>(w)) {
         if (option->sizeHint().width() > option->width()) return name + " cuts off its caption";
     } else if (auto* button = qobject_cast<const QPushButton*>(w)) {
-        if (fm.horizontalAdvance(button->text().remove('&')) + 8 > button->width())
+        // The style's frame on both sides, and a pixel of air inside it.
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        if (fm.horizontalAdvance(button->text().remove('&')) + 2 * (frame + 1) > button->width())
             return name + " cuts off its caption";
     } else if (auto* box = qobject_cast<const QGroupBox*>(w)) {
         if (fm.horizontalAdvance(box->title()) + 16 > box->width()) return name + " cuts off its caption";

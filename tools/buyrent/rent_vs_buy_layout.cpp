@@ -68,6 +68,10 @@ void frmRentVsBuy::buildYearButtons() {
         b->setObjectName(QString("BRYearButton(%1)").arg(i));
         b->setGeometry(10 + i * kButtonStep, 6, kButtonStep - 1, 22);
         b->setToolTip(QString("Year %1").arg(i + 1));
+        // Thirty buttons share the window's width: a point smaller, "30" in bold still fits.
+        QFont f = b->font();
+        if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() - 1);
+        b->setFont(f);
         connect(b, &QPushButton::clicked, this, [this, i] { BRYearButton_Click(i); });
         BRYearButton_[i] = b;
     }

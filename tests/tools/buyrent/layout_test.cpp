@@ -31,11 +31,11 @@ void BuyRentLayoutTest::nothingOverlapsOrIsCutOff() {
     frmRentVsBuy* w = openBuyRent(*h.window);
     QVERIFY(w);
     const auto frames = {"FrameOwning", "FrameRenting", "Frame2"};
-    QCOMPARE(faultsOf(w, frames), QStringList());
+    QVERIFY2(faultsOf(w, frames).isEmpty(), qPrintable(faultsOf(w, frames).join("; ")));
     enterExamplePurchase(w);
     auto* d = purchaseDialog(w);
     QVERIFY(d);
-    QCOMPARE(faultsOf(d, {"Frame1", "Frame2"}), QStringList());
+    QVERIFY2(faultsOf(d, {"Frame1", "Frame2"}).isEmpty(), qPrintable(faultsOf(d, {"Frame1", "Frame2"}).join("; ")));
     QTest::mouseClick(control<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     enterExampleInputs(w);
     typeAndLeave(w, "txtRentOther", "99999");
