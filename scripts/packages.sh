@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core xvfb xauth xdotool
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev
   "$@"
 )
 

@@ -98,12 +98,13 @@ if command -v gio >/dev/null; then
     type=$("${desktop_env[@]}" gio info -a standard::content-type "$prefix/home/$f" | sed -n 's/.*content-type: //p')
     [ "$type" = application/x-vardenholt-loan ] || fail "$f is taken for '$type'"
   done
-  "${desktop_env[@]}" gio mime application/x-vardenholt-loan | grep -q '^Default application.*: vardenholt.desktop$' ||
-    fail "vardenholt is not the program that opens a loan file"
+  handlers=$("${desktop_env[@]}" gio mime application/x-vardenholt-loan 2>&1)
+  grep -q '^Default application.*: vardenholt.desktop$' <<<"$handlers" ||
+    fail "vardenholt is not the program that opens a loan file: $handlers"
 fi
 
 # The installed programs run (the desktop program's --version needs no display).
-"$prefix/bin/vardenholt" --version | grep -q '^Vardenholt 2004,\? Version [0-9]' || fail "vardenholt --version"
+grep -q '^Vardenholt 2004,\? Version [0-9]' <<<"$("$prefix/bin/vardenholt" --version)" || fail "vardenholt --version"
 "$prefix/bin/vardenholt-cli" --help >/dev/null || fail "vardenholt-cli --help"
 
 if [ "$failures" -gt 0 ]; then
