@@ -29,7 +29,9 @@ inline QString captionFault(const QWidget* w) {
             const int indent = label->indent() >= 0 ? label->indent()
                                                     : (label->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0);
             const int room = label->contentsRect().width() - 2 * label->margin() - indent;
-            fits = fm.horizontalAdvance(label->text()) <= room + 1;
+            // Lines broken by hand: the widest line, and all of them in the height.
+            const QSize used = fm.size(0, label->text());
+            fits = used.width() <= room + 1 && used.height() <= label->contentsRect().height() - 2 * label->margin() + 1;
         }
         if (!fits) return name + " cuts off \"" + label->text() + "\"";
     } else if (auto* option = qobject_cast<const QRadioButton*>(w)) {

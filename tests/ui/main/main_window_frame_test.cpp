@@ -20,7 +20,7 @@ private slots:
     void statusPanelsShowTimeAndDate();
     void datePanelWritesTodayIntoTheStartDate();
     void disclaimerAndPrinterSetup();
-    void commandsOfLaterWindowsDoNothingYet();
+    void withoutALoanNoCommandAsksAnything();
     void noCaptionIsCutOff_data();
     void noCaptionIsCutOff();
 };
@@ -107,7 +107,7 @@ void MainWindowFrameTest::disclaimerAndPrinterSetup() {
     QCOMPARE(h.platform.printer.setupShown, 2);
 }
 
-void MainWindowFrameTest::commandsOfLaterWindowsDoNothingYet() {
+void MainWindowFrameTest::withoutALoanNoCommandAsksAnything() {
     UiHarness h;
     for (const char* name : {"MNew", "MOpen", "MSave", "MSaveAS", "MPrint", "MLoanCal", "CML", "MBestLoan", "MBuyRent",
                              "Loanchart", "SumChart1", "Chart"})
