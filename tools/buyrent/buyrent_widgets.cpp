@@ -6,6 +6,7 @@
 
 #include "common/money_text.h"
 #include "common/numeric_text.h"
+#include "ui/base/typing_keys.h"
 
 namespace vh::ui::buyrent {
 
@@ -63,24 +64,7 @@ QString moneyOrZero(const QString& text) {
 
 QString numberOrZero(const QString& text) { return isNumeric(text.toStdString()) ? text : QStringLiteral("0"); }
 
-bool isTypingRelease(const QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr:
-        case Qt::Key_Meta:
-        case Qt::Key_CapsLock:
-        case Qt::Key_NumLock:
-            return false;
-        default:
-            return true;
-    }
-}
+bool isTypingRelease(const QKeyEvent* event) { return !movesOrModifies(event->key()); }
 
 void setText(QLineEdit* field, const QString& text) {
     if (field->text() != text) field->setText(text);
