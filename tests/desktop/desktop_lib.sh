@@ -38,6 +38,8 @@ trap cleanup EXIT
 start_display() {
   command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
   command -v xdotool >/dev/null || skip "xdotool is not installed (package xdotool)"
+  command -v xclip >/dev/null || skip "xclip is not installed (package xclip)"
+  command -v python3 >/dev/null || skip "python3 is not installed (package python3)"
   exec 9>"$WORK/display"
   Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
@@ -111,6 +113,43 @@ visible_titles() {
   for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
     xdotool getwindowname "$id" 2>/dev/null || true
   done
+}
+
+# The window titled exactly $1 is no longer shown after at most $2 seconds.
+window_gone() {
+  local i
+  for i in $(seq 1 $(( $2 * 10 ))); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The title bar's close button, as the window manager passes its click on (the display runs no
+# window manager of its own).
+close_by_title_bar() {
+  python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1" || fail "could not ask window $1 to close"
+  sleep 0.3
+}
+
+# The whole text of the focused field, copied with Ctrl+A Ctrl+C and read back from the clipboard.
+copied_text() {
+  keys ctrl+a ctrl+c
+  local text= i
+  for i in $(seq 1 20); do
+    text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ -n "$text" ] && break
+    sleep 0.1
+  done
+  printf '%s\n' "$text"
+}
+
+# The value of one field that a vardenholt-cli command prints as "NAME:   value" lines.
+cli_field() {
+  local name=$1 out
+  shift
+  out=$("$VARDENHOLT_CLI" "$@") || fail "vardenholt-cli $* failed"
+  awk -v name="$name:" '$1 == name { sub(/^[^:]*: */, ""); print; exit }' <<<"$out"
 }
 
 shot() {
