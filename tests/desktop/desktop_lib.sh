@@ -144,6 +144,21 @@ copied_text() {
   printf '%s\n' "$text"
 }
 
+# The text under a mouse drag along the row $3 of window $1 from x = $2 to x = $4 (window
+# coordinates), as the X selection holds it: how a user selects a result that is no field.
+dragged_text() {
+  local X Y WIDTH HEIGHT SCREEN text= i
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) mousedown 1 mousemove $((X + ($2 + $4) / 2)) $((Y + $3)) \
+    mousemove $((X + $4)) $((Y + $3)) mouseup 1
+  for i in $(seq 1 20); do
+    sleep 0.1
+    text=$(xclip -o -selection primary 2>/dev/null || true)
+    [ -n "$text" ] && break
+  done
+  printf '%s\n' "$text"
+}
+
 # The value of one field that a vardenholt-cli command prints as "NAME:   value" lines.
 cli_field() {
   local name=$1 out
