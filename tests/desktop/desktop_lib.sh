@@ -77,6 +77,14 @@ focus_window() {
   sleep 0.3
 }
 
+# A click at ($2, $3) inside window $1.
+click_in() {
+  local X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+  sleep 0.3
+}
+
 # Keys and text typed into whatever has the focus, with a moment for the program to react.
 keys() {
   xdotool key --delay 60 "$@"
