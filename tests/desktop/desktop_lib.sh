@@ -149,6 +149,7 @@ copied_text() {
     [ -n "$text" ] && break
     sleep 0.1
   done
+  [ -n "$text" ] || fail "Ctrl+C copied nothing"
   printf '%s\n' "$text"
 }
 
@@ -164,15 +165,20 @@ dragged_text() {
     text=$(xclip -o -selection primary 2>/dev/null || true)
     [ -n "$text" ] && break
   done
+  [ -n "$text" ] || fail "the drag in window $1 at ($2, $3) selected nothing"
   printf '%s\n' "$text"
 }
 
-# The value of one field that a vardenholt-cli command prints as "NAME:   value" lines.
+# The value that a vardenholt-cli command prints on its line "NAME: value" (leading spaces and
+# the case of NAME as printed).
 cli_field() {
-  local name=$1 out
+  local name=$1 out value
   shift
   out=$("$VARDENHOLT_CLI" "$@") || fail "vardenholt-cli $* failed"
-  awk -v name="$name:" '$1 == name { sub(/^[^:]*: */, ""); print; exit }' <<<"$out"
+  value=$(awk -v name="$name:" '{ line = $0; sub(/^ +/, "", line) }
+    index(line, name) == 1 { sub(/^[^:]*: */, "", line); print line; exit }' <<<"$out")
+  [ -n "$value" ] || fail "vardenholt-cli $* printed no $name"
+  printf '%s\n' "$value"
 }
 
 shot() {
