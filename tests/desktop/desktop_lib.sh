@@ -40,6 +40,7 @@ start_display() {
   command -v xdotool >/dev/null || skip "xdotool is not installed (package xdotool)"
   command -v xclip >/dev/null || skip "xclip is not installed (package xclip)"
   command -v python3 >/dev/null || skip "python3 is not installed (package python3)"
+  command -v import >/dev/null || skip "ImageMagick is not installed (package imagemagick)"
   exec 9>"$WORK/display"
   Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
@@ -167,6 +168,39 @@ dragged_text() {
   done
   [ -n "$text" ] || fail "the drag in window $1 at ($2, $3) selected nothing"
   printf '%s\n' "$text"
+}
+
+# Where the colour $6 stands in the rectangle at ($2, $3), $4 x $5 pixels, of window $1 on the
+# screen: "count left top right bottom" (in the rectangle), or "0" where it does not.
+colour_box() {
+  local X Y WIDTH HEIGHT SCREEN out count box w h x y
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  import -window root -crop "${4}x${5}+$((X + $2))+$((Y + $3))" +repage "$WORK/crop.png" || fail "no screenshot"
+  out=$(convert "$WORK/crop.png" -fuzz 20% -fill black +opaque "$6" -fill white -opaque "$6" \
+    -format "%[fx:round(mean*w*h)] %@" info: 2>/dev/null)
+  read -r count box <<<"$out"
+  [ "$count" -gt 0 ] || { echo 0; return 0; }
+  IFS='x+' read -r w h x y <<<"$box"
+  echo "$count $x $y $((x + w - 1)) $((y + h - 1))"
+}
+
+# Waits up to 10 seconds for the colour to cover at least $7 pixels of the rectangle (at most
+# $7 with "at-most" as $8); prints its box.
+wait_for_colour() {
+  local i box count
+  for i in $(seq 1 50); do
+    box=$(colour_box "$1" "$2" "$3" "$4" "$5" "$6")
+    count=${box%% *}
+    if [ "${8:-}" = at-most ]; then [ "$count" -le "$7" ] && { echo "$box"; return 0; }
+    else [ "$count" -ge "$7" ] && { echo "$box"; return 0; }; fi
+    sleep 0.2
+  done
+  fail "the colour $6 covers $count pixels at ($2, $3) of window $1"
+}
+
+# True when $1 and $2 differ by at most $3.
+near() {
+  awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; exit !(d <= t && -d <= t) }'
 }
 
 # The value that a vardenholt-cli command prints on its line "NAME: value" (leading spaces and
