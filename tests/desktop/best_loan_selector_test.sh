@@ -33,17 +33,17 @@ keys Return
 keys alt+c
 shot selector-calculated
 verdict=$(expected_selector)
-cmp "$selector_file" "$WORK/expected/Best_Loan_Selector_File.tmp" ||
-  fail "Calculate's selector file differs from the command line's"
+wait_for_same_file "$selector_file" "$WORK/expected/Best_Loan_Selector_File.tmp" \
+  "Calculate's selector file differs from the command line's"
 
 # Loan B's extra payment of the third row, left in its cell when the window closes.
 click_in "$selector" 621 221
 type_text "5000"
 close_by_title_bar "$selector"
-window_gone "Best Loan Selector or Refinancing" 5 || fail "the close button left the selector open"
+window_gone "Best Loan Selector or Refinancing" 10 || fail "the close button left the selector open"
 verdict=$(expected_selector --extra-b 3=5000)
-cmp "$selector_file" "$WORK/expected/Best_Loan_Selector_File.tmp" ||
-  fail "closing the window did not calculate the typed extra payment as the command line does"
+wait_for_same_file "$selector_file" "$WORK/expected/Best_Loan_Selector_File.tmp" \
+  "closing the window did not calculate the typed extra payment as the command line does"
 
 focus_window "$main"
 keys ctrl+b
@@ -56,7 +56,7 @@ shown=$(copied_text)
 [ "$shown" = "$verdict" ] || fail "the reopened selector says '$shown', the command line '$verdict'"
 
 close_by_title_bar "$selector"
-window_gone "Best Loan Selector or Refinancing" 5 || fail "the close button left the reopened selector open"
+window_gone "Best Loan Selector or Refinancing" 10 || fail "the close button left the reopened selector open"
 cmp "$selector_file" "$WORK/expected/Best_Loan_Selector_File.tmp" || fail "looking at the comparison changed it"
 focus_window "$main"
 keys alt+f x

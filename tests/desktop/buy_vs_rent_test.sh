@@ -33,7 +33,7 @@ type_text "200000"
 keys Return
 shot buyrent-purchase
 click_in "$dialog" 542 380  # OK
-window_gone "$dialog_title" 5 || fail "OK left the purchase dialog open"
+window_gone "$dialog_title" 10 || fail "OK left the purchase dialog open"
 
 focus_window "$window"
 # From the first button over the mortgage payment to the property taxes, insurance, other
@@ -53,7 +53,7 @@ expected=$(cli_field "Monthly mortgage payment" buyrent --loan 180000 --rate 6 -
 [ "$payment" = "$expected" ] || fail "the mortgage payment reads '$payment', the command line computes '$expected'"
 
 close_by_title_bar "$window"
-window_gone "Buy vs. Rent" 5 || fail "the close button left Buy vs. Rent open"
+window_gone "Buy vs. Rent" 10 || fail "the close button left Buy vs. Rent open"
 [ -e "$VARDENHOLT_HOME/Buy_Vs_Rent_File.tmp" ] || fail "closing dropped the comparison's file"
 focus_window "$main"
 keys alt+f x

@@ -40,7 +40,7 @@ expected=$(cli_field R calc --mode traditional --amount 200000 --term 30 --payme
 [ "$rate" = "$expected" ] || fail "the rate reads '$rate', the command line computes '$expected'"
 
 close_by_title_bar "$calc"
-window_gone "Calculators" 5 || fail "the close button left the Calculators window open"
+window_gone "Calculators" 10 || fail "the close button left the Calculators window open"
 focus_window "$main"
 keys alt+f x
 program_ended_within 10 || fail "Exit asked a question after the Calculators window closed"

@@ -106,6 +106,17 @@ program_ended_within() {
   return 1
 }
 
+# Waits up to 10 seconds for file $1 to hold what file $2 holds; $3 says what differs otherwise.
+wait_for_same_file() {
+  local i
+  for i in $(seq 1 50); do
+    cmp -s "$1" "$2" && return 0
+    sleep 0.2
+  done
+  cmp "$1" "$2" >&2 || true
+  fail "$3"
+}
+
 # Waits up to 10 seconds for a file to exist.
 wait_for_file() {
   local i
@@ -141,15 +152,29 @@ close_by_title_bar() {
   sleep 0.3
 }
 
-# The whole text of the focused field, copied with Ctrl+A Ctrl+C and read back from the clipboard.
-copied_text() {
-  keys ctrl+a ctrl+c
+# Empties the X selection $1 (clipboard or primary), so that only a new copy can be read: xclip
+# keeps the empty one until the program takes the selection over, then ends.
+empty_selection() {
+  xclip -selection "$1" -i /dev/null >/dev/null 2>&1
+}
+
+# Waits up to 5 seconds for the program to fill the X selection $1 and prints its text.
+selection_text() {
   local text= i
-  for i in $(seq 1 20); do
-    text=$(xclip -o -selection clipboard 2>/dev/null || true)
+  for i in $(seq 1 50); do
+    text=$(xclip -o -selection "$1" 2>/dev/null || true)
     [ -n "$text" ] && break
     sleep 0.1
   done
+  printf '%s\n' "$text"
+}
+
+# The whole text of the focused field, copied with Ctrl+A Ctrl+C and read back from the clipboard.
+copied_text() {
+  local text
+  empty_selection clipboard
+  keys ctrl+a ctrl+c
+  text=$(selection_text clipboard)
   [ -n "$text" ] || fail "Ctrl+C copied nothing"
   printf '%s\n' "$text"
 }
@@ -157,15 +182,12 @@ copied_text() {
 # The text under a mouse drag along the row $3 of window $1 from x = $2 to x = $4 (window
 # coordinates), as the X selection holds it: how a user selects a result that is no field.
 dragged_text() {
-  local X Y WIDTH HEIGHT SCREEN text= i
+  local X Y WIDTH HEIGHT SCREEN text
   eval "$(xdotool getwindowgeometry --shell "$1")"
+  empty_selection primary
   xdotool mousemove $((X + $2)) $((Y + $3)) mousedown 1 mousemove $((X + ($2 + $4) / 2)) $((Y + $3)) \
     mousemove $((X + $4)) $((Y + $3)) mouseup 1
-  for i in $(seq 1 20); do
-    sleep 0.1
-    text=$(xclip -o -selection primary 2>/dev/null || true)
-    [ -n "$text" ] && break
-  done
+  text=$(selection_text primary)
   [ -n "$text" ] || fail "the drag in window $1 at ($2, $3) selected nothing"
   printf '%s\n' "$text"
 }

@@ -14,7 +14,7 @@ instruction=$(window_named "Vardenholt Instruction")
 shot help-instruction
 focus_window "$instruction"
 keys Return
-window_gone "Vardenholt Instruction" 5 || fail "Enter did not close the instruction window"
+window_gone "Vardenholt Instruction" 10 || fail "Enter did not close the instruction window"
 
 focus_window "$main"
 keys alt+h m

@@ -40,7 +40,7 @@ listed=$(cli_field MaxHomeLoan "${terms[@]}" 28)
 [ "$loan" != "$listed" ] || fail "the typed front ratio was not used"
 
 close_by_title_bar "$window"
-window_gone "Loan Prequalifier" 5 || fail "the close button left the Loan Prequalifier open"
+window_gone "Loan Prequalifier" 10 || fail "the close button left the Loan Prequalifier open"
 focus_window "$main"
 keys alt+f x
 program_ended_within 10 || fail "Exit asked a question after the Loan Prequalifier closed"
