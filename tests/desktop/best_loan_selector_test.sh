@@ -16,14 +16,10 @@ expected_selector() {
 }
 
 start_display
-start_program "$WORK/home.vdh"
-main=$(window_named "Vardenholt 2004")
-focus_window "$main"
-wait_for_file "$VARDENHOLT_HOME/Vardenholt_Working_File.tmp"
+start_main "$WORK/home.vdh"
 
-keys ctrl+b
-selector=$(window_named "Best Loan Selector or Refinancing")
-focus_window "$selector"
+open_window ctrl+b "Best Loan Selector or Refinancing"
+selector=$window
 # Loan B's rate field, in the second loan's frame; Enter moves on to its term.
 click_in "$selector" 617 74
 type_text "5.5"
@@ -45,10 +41,8 @@ verdict=$(expected_selector --extra-b 3=5000)
 wait_for_same_file "$selector_file" "$WORK/expected/Best_Loan_Selector_File.tmp" \
   "closing the window did not calculate the typed extra payment as the command line does"
 
-focus_window "$main"
-keys ctrl+b
-selector=$(window_named "Best Loan Selector or Refinancing")
-focus_window "$selector"
+open_window ctrl+b "Best Loan Selector or Refinancing"
+selector=$window
 shot selector-reopened
 # The verdict box under the two loans.
 click_in "$selector" 300 420

@@ -12,12 +12,8 @@ field_text() {
 }
 
 start_display
-start_program
-main=$(window_named "Vardenholt 2004")
-focus_window "$main"
-keys ctrl+r
-window=$(window_named "Buy vs. Rent")
-focus_window "$window"
+start_main
+open_window ctrl+r "Buy vs. Rent"
 # The focus is on the button that asks for the loan and the purchase.
 keys space
 dialog=$(window_named "$dialog_title")
@@ -59,11 +55,8 @@ focus_window "$main"
 keys alt+f x
 program_ended_within 10 || fail "Exit asked a question after Buy vs. Rent closed"
 
-start_program
-main=$(window_named "Vardenholt 2004")
-focus_window "$main"
-keys ctrl+r
-window=$(window_named "Buy vs. Rent")
+start_main
+open_window ctrl+r "Buy vs. Rent"
 shot buyrent-restored
 for row in "206 155 \$3,000.00 property taxes" "206 178 \$800.00 insurance" "540 112 \$1,200.00 rent" \
   "206 112 $payment mortgage payment"; do

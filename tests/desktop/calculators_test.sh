@@ -4,13 +4,8 @@
 # the window closes from its title bar's close button and the program goes on.
 source "$(dirname "$0")/desktop_lib.sh"
 start_display
-start_program
-main=$(window_named "Vardenholt 2004")
-focus_window "$main"
-
-keys ctrl+l
-calc=$(window_named "Calculators")
-focus_window "$calc"
+start_main
+open_window ctrl+l "Calculators"
 # The amount field has the focus; Enter moves on through rate, term and payment.
 type_text "200000"
 keys Return
@@ -39,7 +34,7 @@ rate=$(copied_text)
 expected=$(cli_field R calc --mode traditional --amount 200000 --term 30 --payment 1300)
 [ "$rate" = "$expected" ] || fail "the rate reads '$rate', the command line computes '$expected'"
 
-close_by_title_bar "$calc"
+close_by_title_bar "$window"
 window_gone "Calculators" 10 || fail "the close button left the Calculators window open"
 focus_window "$main"
 keys alt+f x

@@ -61,6 +61,36 @@ start_program() {
   APP_PID=$!
 }
 
+# Starts the program (with a loan file, if given, whose working file it waits for) and gives its
+# main window, $main, the keyboard.
+start_main() {
+  start_program "$@"
+  main=$(window_named "Vardenholt 2004")
+  focus_window "$main"
+  [ $# -eq 0 ] || wait_for_file "$VARDENHOLT_HOME/Vardenholt_Working_File.tmp"
+}
+
+# Keys $1 in the main window open the window titled $2, which gets the keyboard as $window.
+open_window() {
+  focus_window "$main"
+  keys $1
+  window=$(window_named "$2")
+  focus_window "$window"
+}
+
+# Today's payment row of the year table, where the focus starts with a loan: the extra payment
+# is the cell after the date. Enter leaves the edit waiting for Update.
+type_extra_payment_today() {
+  keys Tab
+  type_text "$1"
+  keys Return
+}
+
+# The X button of a chart window, at the top right of the main window's area.
+click_chart_x() {
+  click_in "$main" 767 151
+}
+
 # The id of the visible window titled exactly $1, waiting up to 20 seconds for it.
 window_named() {
   local id i
@@ -206,18 +236,20 @@ colour_box() {
   echo "$count $x $y $((x + w - 1)) $((y + h - 1))"
 }
 
-# Waits up to 10 seconds for the colour to cover at least $7 pixels of the rectangle (at most
-# $7 with "at-most" as $8); prints its box.
+# Waits up to 10 seconds for the colour $6 to cover at-least / at-most ($7) $8 pixels of the
+# rectangle; prints its box. $9 names what the colour shows, for the failure.
 wait_for_colour() {
   local i box count
   for i in $(seq 1 50); do
     box=$(colour_box "$1" "$2" "$3" "$4" "$5" "$6")
     count=${box%% *}
-    if [ "${8:-}" = at-most ]; then [ "$count" -le "$7" ] && { echo "$box"; return 0; }
-    else [ "$count" -ge "$7" ] && { echo "$box"; return 0; }; fi
+    case $7 in
+      at-least) [ "$count" -ge "$8" ] && { echo "$box"; return 0; } ;;
+      at-most) [ "$count" -le "$8" ] && { echo "$box"; return 0; } ;;
+    esac
     sleep 0.2
   done
-  fail "the colour $6 covers $count pixels at ($2, $3) of window $1"
+  fail "$9 covers $count pixels, not $7 $8"
 }
 
 # True when $1 and $2 differ by at most $3.

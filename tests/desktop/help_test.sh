@@ -5,9 +5,7 @@
 source "$(dirname "$0")/desktop_lib.sh"
 
 start_display
-start_program
-main=$(window_named "Vardenholt 2004")
-focus_window "$main"
+start_main
 
 keys F1
 instruction=$(window_named "Vardenholt Instruction")

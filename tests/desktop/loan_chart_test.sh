@@ -8,28 +8,22 @@ source "$(dirname "$0")/desktop_lib.sh"
 green='rgb(0,128,0)'
 red='rgb(255,0,0)'
 start_display
-start_program "$WORK/home.vdh"
-main=$(window_named "Vardenholt 2004")
-focus_window "$main"
-wait_for_file "$VARDENHOLT_HOME/Vardenholt_Working_File.tmp"
+start_main "$WORK/home.vdh"
 
 # The graph of the chart window, over the main window's area below the year buttons.
-plot() { wait_for_colour "$main" 17 172 571 322 "$@"; }
+plot() { wait_for_colour "$main" 17 172 571 322 "$1" "$2" "$3" "$4"; }
 
 keys alt+c h
-plot "$green" 300 >/dev/null
-plot "$red" 20 at-most >/dev/null || fail "the red line shows beside the green one without early payments"
+plot "$green" at-least 300 "the loan chart's green line" >/dev/null
+plot "$red" at-most 20 "the red line beside the green one without early payments" >/dev/null
 shot loan-chart-plain
-click_in "$main" 767 151  # the chart's X
-plot "$green" 0 at-most >/dev/null || fail "the X button left the chart open"
+click_chart_x
+plot "$green" at-most 0 "the chart's green line after its X" >/dev/null
 
-# Today's payment row: the extra payment is the next cell after the date.
-keys Tab
-type_text "50000"
-keys Return
+type_extra_payment_today 50000
 keys alt+c h
-read -r _ red_left _ red_right _ <<<"$(plot "$red" 100)"
-read -r _ green_left _ green_right _ <<<"$(plot "$green" 300)"
+read -r _ red_left _ red_right _ <<<"$(plot "$red" at-least 100 "the red line after an extra payment")"
+read -r _ green_left _ green_right _ <<<"$(plot "$green" at-least 300 "the green line after an extra payment")"
 shot loan-chart-extra
 [ "$red_left" -gt "$green_left" ] || fail "the red line does not part from the green one"
 
@@ -41,6 +35,6 @@ read -r paid_off last <<<"$(awk -F, 'NR > 1 && $2 != "" { g = $1 } NR > 1 && $3 
 shown=$(awk -v g="$((green_right - green_left))" -v r="$((red_right - green_left))" 'BEGIN { print g / r }')
 expected=$(awk -v g="$paid_off" -v r="$last" 'BEGIN { print g / r }')
 near "$shown" "$expected" 0.02 || fail "the green line ends at $shown of the red one's length, the loan at $expected"
-click_in "$main" 767 151
-plot "$green" 0 at-most >/dev/null || fail "the X button left the chart open"
+click_chart_x
+plot "$green" at-most 0 "the chart's green line after its X" >/dev/null
 echo ok

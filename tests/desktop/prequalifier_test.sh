@@ -4,13 +4,8 @@
 # mouse, are the command line's for the same texts. The window closes from its title bar.
 source "$(dirname "$0")/desktop_lib.sh"
 start_display
-start_program
-main=$(window_named "Vardenholt 2004")
-focus_window "$main"
-
-keys ctrl+q
-window=$(window_named "Loan Prequalifier")
-focus_window "$window"
+start_main
+open_window ctrl+q "Loan Prequalifier"
 # Gross salary, other salary, additional income; automobile, credit card, other payment; the
 # back ratio, the front ratio; years, rate, down payment.
 type_text "8000"

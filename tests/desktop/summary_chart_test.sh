@@ -9,31 +9,25 @@ principal='rgb(0,0,255)'
 early='rgb(0,255,0)'
 saved='rgb(255,255,0)'
 start_display
-start_program "$WORK/home.vdh"
-main=$(window_named "Vardenholt 2004")
-focus_window "$main"
-wait_for_file "$VARDENHOLT_HOME/Vardenholt_Working_File.tmp"
+start_main "$WORK/home.vdh"
 
 # The bar graph of the chart window, over the main window's area below the year buttons.
-bars() { wait_for_colour "$main" 17 157 472 352 "$@"; }
+bars() { wait_for_colour "$main" 17 157 472 352 "$1" "$2" "$3" "$4"; }
 # The height of the bar whose box is given.
 height() { local _count _left top _right bottom; read -r _count _left top _right bottom <<<"$1"; echo $((bottom - top + 1)); }
 
 keys alt+c y
-bars "$principal" 300 >/dev/null
-bars "$early" 0 at-most >/dev/null || fail "a loan without early payments shows an early payment bar"
+bars "$principal" at-least 300 "the principal's bar" >/dev/null
+bars "$early" at-most 0 "an early payment bar without early payments" >/dev/null
 shot summary-chart-plain
-click_in "$main" 767 151  # the chart's X
-bars "$principal" 0 at-most >/dev/null || fail "the X button left the summary chart open"
+click_chart_x
+bars "$principal" at-most 0 "the principal's bar after the X" >/dev/null
 
-# Today's payment row: the extra payment is the next cell after the date.
-keys Tab
-type_text "50000"
-keys Return
+type_extra_payment_today 50000
 keys alt+c y
-principal_height=$(height "$(bars "$principal" 300)")
-early_height=$(height "$(bars "$early" 100)")
-saved_height=$(height "$(bars "$saved" 100)")
+principal_height=$(height "$(bars "$principal" at-least 300 "the principal's bar")")
+early_height=$(height "$(bars "$early" at-least 100 "the early payment's bar")")
+saved_height=$(height "$(bars "$saved" at-least 100 "the interest saved's bar")")
 shot summary-chart-extra
 
 summary=$("$VARDENHOLT_CLI" chart "$VARDENHOLT_HOME/Vardenholt_Working_File.tmp" --summary --csv)
@@ -44,6 +38,6 @@ for bar in "Early Principal Payment:$early_height" "Interest Saved:$saved_height
   expected=$(awk -v b="$(amount "$item")" -v p="$(amount Principal)" 'BEGIN { print b / p }')
   near "$shown" "$expected" 0.02 || fail "the $item bar stands $shown of the principal's, the loan's is $expected"
 done
-click_in "$main" 767 151
-bars "$principal" 0 at-most >/dev/null || fail "the X button left the summary chart open"
+click_chart_x
+bars "$principal" at-most 0 "the principal's bar after the X" >/dev/null
 echo ok
