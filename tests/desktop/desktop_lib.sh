@@ -237,16 +237,18 @@ colour_box() {
 }
 
 # Waits up to 10 seconds for the colour $6 to cover at-least / at-most ($7) $8 pixels of the
-# rectangle; prints its box. $9 names what the colour shows, for the failure.
+# rectangle and to stay so a moment (a window half painted is no answer); prints its box. $9
+# names what the colour shows, for the failure.
 wait_for_colour() {
-  local i box count
+  local i box count met=0
   for i in $(seq 1 50); do
     box=$(colour_box "$1" "$2" "$3" "$4" "$5" "$6")
     count=${box%% *}
     case $7 in
-      at-least) [ "$count" -ge "$8" ] && { echo "$box"; return 0; } ;;
-      at-most) [ "$count" -le "$8" ] && { echo "$box"; return 0; } ;;
+      at-least) [ "$count" -ge "$8" ] && met=$((met + 1)) || met=0 ;;
+      at-most) [ "$count" -le "$8" ] && met=$((met + 1)) || met=0 ;;
     esac
+    [ "$met" -ge 2 ] && { echo "$box"; return 0; }
     sleep 0.2
   done
   fail "$9 covers $count pixels, not $7 $8"
