@@ -4,26 +4,15 @@
 # beside the main window, and F1 there still finds the one instruction window.
 source "$(dirname "$0")/desktop_lib.sh"
 
-gone_within() {  # the window titled exactly $1 is no longer shown after at most $2 seconds
-  local i
-  for i in $(seq 1 $(( $2 * 10 ))); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 start_display
-start_program
-main=$(window_named "Vardenholt 2004")
-focus_window "$main"
+start_main
 
 keys F1
 instruction=$(window_named "Vardenholt Instruction")
 shot help-instruction
 focus_window "$instruction"
 keys Return
-gone_within "Vardenholt Instruction" 5 || fail "Enter did not close the instruction window"
+window_gone "Vardenholt Instruction" 10 || fail "Enter did not close the instruction window"
 
 focus_window "$main"
 keys alt+h m
