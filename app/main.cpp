@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vardenholt");
     QApplication::setOrganizationName("Vardenholt");
+    // The desktop matches the windows to the menu entry, and shows its icon, by this name.
+    QGuiApplication::setDesktopFileName("vardenholt");
 
     const QString folder = vh::ui::resolveProgramFolder();
     if (folder.isEmpty()) {

@@ -8,7 +8,8 @@ packages=(
   g++ libc6-dev cmake ninja-build pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
-  fonts-dejavu-core xvfb xauth xdotool poppler-utils
+  fonts-dejavu-core xvfb xauth xdotool xclip python3 imagemagick
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev poppler-utils
   "$@"
 )
 

@@ -16,7 +16,8 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDENHOLT_SANI
   -DVARDENHOLT_BENCHMARKS=OFF >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 cmake --build build-sanitize
 echo "== testing build-sanitize/"
-# The journeys on a real display and the scripts' own tests do not change under the sanitizers.
+# The journeys on a real display, the installed tree and the scripts' own tests do not change
+# under the sanitizers.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^test_(desktop|scripts)_'
+  ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^test_(desktop|scripts|packaging)_'

@@ -4,10 +4,7 @@
 source "$(dirname "$0")/desktop_lib.sh"
 "$VARDENHOLT_CLI" new --amount 200000 --rate 6 --term 30 --start 03/01/2010 -o "$WORK/home.vdh" >/dev/null
 start_display
-start_program "$WORK/home.vdh"
-main=$(window_named "Vardenholt 2004")
-focus_window "$main"
-wait_for_file "$VARDENHOLT_HOME/Vardenholt_Working_File.tmp"
+start_main "$WORK/home.vdh"
 
 # Leave today's date cell, page through the years, click a year button.
 keys Tab shift+Tab Page_Down Page_Down Page_Up

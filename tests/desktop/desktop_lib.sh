@@ -38,6 +38,9 @@ trap cleanup EXIT
 start_display() {
   command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
   command -v xdotool >/dev/null || skip "xdotool is not installed (package xdotool)"
+  command -v xclip >/dev/null || skip "xclip is not installed (package xclip)"
+  command -v python3 >/dev/null || skip "python3 is not installed (package python3)"
+  command -v import >/dev/null || skip "ImageMagick is not installed (package imagemagick)"
   exec 9>"$WORK/display"
   Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
@@ -58,6 +61,36 @@ start_program() {
   APP_PID=$!
 }
 
+# Starts the program (with a loan file, if given, whose working file it waits for) and gives its
+# main window, $main, the keyboard.
+start_main() {
+  start_program "$@"
+  main=$(window_named "Vardenholt 2004")
+  focus_window "$main"
+  [ $# -eq 0 ] || wait_for_file "$VARDENHOLT_HOME/Vardenholt_Working_File.tmp"
+}
+
+# Keys $1 in the main window open the window titled $2, which gets the keyboard as $window.
+open_window() {
+  focus_window "$main"
+  keys $1
+  window=$(window_named "$2")
+  focus_window "$window"
+}
+
+# Today's payment row of the year table, where the focus starts with a loan: the extra payment
+# is the cell after the date. Enter leaves the edit waiting for Update.
+type_extra_payment_today() {
+  keys Tab
+  type_text "$1"
+  keys Return
+}
+
+# The X button of a chart window, at the top right of the main window's area.
+click_chart_x() {
+  click_in "$main" 767 151
+}
+
 # The id of the visible window titled exactly $1, waiting up to 20 seconds for it.
 window_named() {
   local id i
@@ -72,6 +105,14 @@ window_named() {
 # Gives the window the keyboard, as a click on it would.
 focus_window() {
   xdotool windowfocus --sync "$1"
+  sleep 0.3
+}
+
+# A click at ($2, $3) inside window $1.
+click_in() {
+  local X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
   sleep 0.3
 }
 
@@ -95,6 +136,17 @@ program_ended_within() {
   return 1
 }
 
+# Waits up to 10 seconds for file $1 to hold what file $2 holds; $3 says what differs otherwise.
+wait_for_same_file() {
+  local i
+  for i in $(seq 1 50); do
+    cmp -s "$1" "$2" && return 0
+    sleep 0.2
+  done
+  cmp "$1" "$2" >&2 || true
+  fail "$3"
+}
+
 # Waits up to 10 seconds for a file to exist.
 wait_for_file() {
   local i
@@ -111,6 +163,112 @@ visible_titles() {
   for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
     xdotool getwindowname "$id" 2>/dev/null || true
   done
+}
+
+# The window titled exactly $1 is no longer shown after at most $2 seconds.
+window_gone() {
+  local i
+  for i in $(seq 1 $(( $2 * 10 ))); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The title bar's close button, as the window manager passes its click on (the display runs no
+# window manager of its own).
+close_by_title_bar() {
+  python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1" || fail "could not ask window $1 to close"
+  sleep 0.3
+}
+
+# Empties the X selection $1 (clipboard or primary), so that only a new copy can be read: xclip
+# keeps the empty one until the program takes the selection over, then ends.
+empty_selection() {
+  xclip -selection "$1" -i /dev/null >/dev/null 2>&1
+}
+
+# Waits up to 5 seconds for the program to fill the X selection $1 and prints its text.
+selection_text() {
+  local text= i
+  for i in $(seq 1 50); do
+    text=$(xclip -o -selection "$1" 2>/dev/null || true)
+    [ -n "$text" ] && break
+    sleep 0.1
+  done
+  printf '%s\n' "$text"
+}
+
+# The whole text of the focused field, copied with Ctrl+A Ctrl+C and read back from the clipboard.
+copied_text() {
+  local text
+  empty_selection clipboard
+  keys ctrl+a ctrl+c
+  text=$(selection_text clipboard)
+  [ -n "$text" ] || fail "Ctrl+C copied nothing"
+  printf '%s\n' "$text"
+}
+
+# The text under a mouse drag along the row $3 of window $1 from x = $2 to x = $4 (window
+# coordinates), as the X selection holds it: how a user selects a result that is no field.
+dragged_text() {
+  local X Y WIDTH HEIGHT SCREEN text
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  empty_selection primary
+  xdotool mousemove $((X + $2)) $((Y + $3)) mousedown 1 mousemove $((X + ($2 + $4) / 2)) $((Y + $3)) \
+    mousemove $((X + $4)) $((Y + $3)) mouseup 1
+  text=$(selection_text primary)
+  [ -n "$text" ] || fail "the drag in window $1 at ($2, $3) selected nothing"
+  printf '%s\n' "$text"
+}
+
+# Where the colour $6 stands in the rectangle at ($2, $3), $4 x $5 pixels, of window $1 on the
+# screen: "count left top right bottom" (in the rectangle), or "0" where it does not.
+colour_box() {
+  local X Y WIDTH HEIGHT SCREEN out count box w h x y
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  import -window root -crop "${4}x${5}+$((X + $2))+$((Y + $3))" +repage "$WORK/crop.png" || fail "no screenshot"
+  out=$(convert "$WORK/crop.png" -fuzz 20% -fill black +opaque "$6" -fill white -opaque "$6" \
+    -format "%[fx:round(mean*w*h)] %@" info: 2>/dev/null)
+  read -r count box <<<"$out"
+  [ "$count" -gt 0 ] || { echo 0; return 0; }
+  IFS='x+' read -r w h x y <<<"$box"
+  echo "$count $x $y $((x + w - 1)) $((y + h - 1))"
+}
+
+# Waits up to 10 seconds for the colour $6 to cover at-least / at-most ($7) $8 pixels of the
+# rectangle and to stay so a moment (a window half painted is no answer); prints its box. $9
+# names what the colour shows, for the failure.
+wait_for_colour() {
+  local i box count met=0
+  for i in $(seq 1 50); do
+    box=$(colour_box "$1" "$2" "$3" "$4" "$5" "$6")
+    count=${box%% *}
+    case $7 in
+      at-least) [ "$count" -ge "$8" ] && met=$((met + 1)) || met=0 ;;
+      at-most) [ "$count" -le "$8" ] && met=$((met + 1)) || met=0 ;;
+    esac
+    [ "$met" -ge 2 ] && { echo "$box"; return 0; }
+    sleep 0.2
+  done
+  fail "$9 covers $count pixels, not $7 $8"
+}
+
+# True when $1 and $2 differ by at most $3.
+near() {
+  awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; exit !(d <= t && -d <= t) }'
+}
+
+# The value that a vardenholt-cli command prints on its line "NAME: value" (leading spaces and
+# the case of NAME as printed).
+cli_field() {
+  local name=$1 out value
+  shift
+  out=$("$VARDENHOLT_CLI" "$@") || fail "vardenholt-cli $* failed"
+  value=$(awk -v name="$name:" '{ line = $0; sub(/^ +/, "", line) }
+    index(line, name) == 1 { sub(/^[^:]*: */, "", line); print line; exit }' <<<"$out")
+  [ -n "$value" ] || fail "vardenholt-cli $* printed no $name"
+  printf '%s\n' "$value"
 }
 
 shot() {

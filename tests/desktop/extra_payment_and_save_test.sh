@@ -5,15 +5,9 @@ source "$(dirname "$0")/desktop_lib.sh"
 "$VARDENHOLT_CLI" new --amount 120000 --rate 5.5 --term 30 --start 01/15/2015 -o "$WORK/loan.vdh" >/dev/null
 cp "$WORK/loan.vdh" "$WORK/original.vdh"
 start_display
-start_program "$WORK/loan.vdh"
-main=$(window_named "Vardenholt 2004")
-focus_window "$main"
-wait_for_file "$VARDENHOLT_HOME/Vardenholt_Working_File.tmp"
+start_main "$WORK/loan.vdh"
 
-# The focus is in today's date cell; the extra payment is the next cell of the row.
-keys Tab
-type_text "500"
-keys Return
+type_extra_payment_today 500
 keys ctrl+s
 shot extra-saved
 sleep 1

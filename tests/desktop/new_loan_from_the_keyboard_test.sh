@@ -3,9 +3,7 @@
 # save dialog: the file is the one the command line computes for the same terms, byte for byte.
 source "$(dirname "$0")/desktop_lib.sh"
 start_display
-start_program
-main=$(window_named "Vardenholt 2004")
-focus_window "$main"
+start_main
 shot keyboard-start
 
 # Typing starts in the description; Enter moves on through the panel.

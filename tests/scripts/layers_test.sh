@@ -15,7 +15,7 @@ rank() {
     ui/base) echo 6 ;;
     ui/yeartable | tools/* | charts | printing | help) echo 7 ;;
     ui/main) echo 8 ;;
-    app | cli) echo 9 ;;
+    app | cli | desktop) echo 9 ;;
     *) echo "" ;;
   esac
 }

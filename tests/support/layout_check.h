@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStringList>
 #include <QWidget>
 
@@ -28,13 +29,17 @@ inline QString captionFault(const QWidget* w) {
             const int indent = label->indent() >= 0 ? label->indent()
                                                     : (label->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0);
             const int room = label->contentsRect().width() - 2 * label->margin() - indent;
-            fits = fm.horizontalAdvance(label->text()) <= room + 1;
+            // Lines broken by hand: the widest line, and all of them in the height.
+            const QSize used = fm.size(0, label->text());
+            fits = used.width() <= room + 1 && used.height() <= label->contentsRect().height() - 2 * label->margin() + 1;
         }
         if (!fits) return name + " cuts off \"" + label->text() + "\"";
     } else if (auto* option = qobject_cast<const QRadioButton*>(w)) {
         if (option->sizeHint().width() > option->width()) return name + " cuts off its caption";
     } else if (auto* button = qobject_cast<const QPushButton*>(w)) {
-        if (fm.horizontalAdvance(button->text().remove('&')) + 8 > button->width())
+        // The style's frame on both sides, and a pixel of air inside it.
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        if (fm.horizontalAdvance(button->text().remove('&')) + 2 * (frame + 1) > button->width())
             return name + " cuts off its caption";
     } else if (auto* box = qobject_cast<const QGroupBox*>(w)) {
         if (fm.horizontalAdvance(box->title()) + 16 > box->width()) return name + " cuts off its caption";

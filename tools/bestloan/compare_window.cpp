@@ -175,7 +175,8 @@ void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background,
     label("Rate %:", 8, 22, 104);
     side.txtRate = field("txtRate", 112, 22, 92);
     label("Fixed Fees:", 8, 48, 104);
-    side.txtCloseCost = field("txtCloseCost", 112, 48, 92);
+    // A little narrower than the rate, so that "Years" and "Months" fit whole beside it.
+    side.txtCloseCost = field("txtCloseCost", 112, 48, 86);
     side.txtCloseCost->setReadOnly(true);
     side.txtCloseCost->setCursor(Qt::PointingHandCursor);
     side.txtCloseCost->setToolTip("Click to enter the closing costs");
@@ -187,10 +188,10 @@ void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background,
 
     side.optYear = new QRadioButton("Years", frame);
     side.optYear->setObjectName(name("optYear"));
-    side.optYear->setGeometry(208, 48, 56, kFieldsHeight);
+    side.optYear->setGeometry(202, 48, 58, kFieldsHeight);
     side.optMonth = new QRadioButton("Months", frame);
     side.optMonth->setObjectName(name("optMonth"));
-    side.optMonth->setGeometry(264, 48, 66, kFieldsHeight);
+    side.optMonth->setGeometry(260, 48, 70, kFieldsHeight);
     for (QRadioButton* o : {side.optYear, side.optMonth}) setTextColour(o, Qt::black);
     side.optYear->setChecked(true);
 

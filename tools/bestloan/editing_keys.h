@@ -1,30 +1,12 @@
 #pragma once
 // Which key releases count as typing in the selector's fields and which key presses open the
-// closing cost dialog from a fees field. Tab and Enter arrive from the field the user left, and
-// a modifier alone types nothing.
+// closing cost dialog from a fees field.
 
 #include <Qt>
 
-namespace vh::ui {
+#include "ui/base/typing_keys.h"
 
-inline bool movesOrModifies(int key) {
-    switch (key) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr:
-        case Qt::Key_Meta:
-        case Qt::Key_CapsLock:
-        case Qt::Key_NumLock:
-            return true;
-        default:
-            return false;
-    }
-}
+namespace vh::ui {
 
 // A key whose release may have changed the field's text.
 inline bool changesText(int key) {

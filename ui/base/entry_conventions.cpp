@@ -124,17 +124,14 @@ bool EntryConventions::eventFilter(QObject* watched, QEvent* event) {
     };
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // A mouse click places the caret after the focus arrives; select once it has.
-        if (reason == Qt::MouseFocusReason) {
-            QTimer::singleShot(0, field, selectWhole);
-            clickEnters_ = nullptr;
-        } else {
-            selectWhole();
-            // The first click into a field the focus reached another way (Tab, the program, the
-            // window coming back) enters it as well: the text is selected again, not a caret
-            // set inside it, so what is typed replaces it.
-            clickEnters_ = field;
-        }
+        // A mouse press places the caret after the focus arrives: the whole text is selected
+        // when the button is released, unless the press went on into a drag that selected
+        // something of its own.
+        if (reason != Qt::MouseFocusReason) selectWhole();
+        // The first click into a field the focus reached another way (Tab, the program, the
+        // window coming back) enters it as well: the text is selected again, not a caret set
+        // inside it, so what is typed replaces it.
+        clickEnters_ = field;
     } else if (event->type() == QEvent::MouseButtonRelease && clickEnters_ == field) {
         clickEnters_ = nullptr;
         if (!field->hasSelectedText() || field->selectedText() == field->text()) QTimer::singleShot(0, field, selectWhole);

@@ -22,4 +22,14 @@ void showBelowCentreOf(QWidget* window, const QWidget* mainWindow, int twipsBelo
     window->activateWindow();
 }
 
+bool raiseExisting(QWidget* window) {
+    if (!window) return false;
+    // A minimized one comes back to its size, as the user asked to see it.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
 }  // namespace vh::ui

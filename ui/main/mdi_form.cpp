@@ -17,6 +17,7 @@
 #include "formats/working_files.h"
 #include "ui/base/app_state.h"
 #include "ui/base/layout_units.h"
+#include "ui/base/program_icon.h"
 #include "ui/main/loan_panel.h"
 #include "ui/main/platform_questions.h"
 #include "ui/main/status_panels.h"
@@ -32,6 +33,7 @@ MDIForm1::MDIForm1(AppState& state, Platform& platform, QWidget* parent)
     state_.session.setProgramFolder(state_.programFolder.toStdString());
     state_.session.attach(*questions_, *this);
     setWindowTitle(kProductName);
+    setWindowIcon(programIcon());
     // The layout is drawn up for a small font; every child window inherits it.
     QFont small = font();
     small.setPixelSize(11);

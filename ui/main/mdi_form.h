@@ -85,6 +85,11 @@ public:
     // the program.
     void closeToolWindows();
     void closeChartWindows();
+    // Help windows (mdi_form_help.cpp): one instance each. The About window opens inside the
+    // main window's area.
+    void showInstruction();
+    void showReadme();
+    void showAbout();
     // The loan panel's texts, for a tool that takes the main window's loan over.
     MainLoanInputs mainLoanInputs() const;
     QMdiArea* mdiArea() const { return mdi_; }
@@ -129,6 +134,7 @@ protected:
 
 private:
     void unloadTable();
+    void closeHelpWindows();
     void exitCommand();
     // The print window for one print command; nullptr when no loan is loaded.
     frmPrint* makePrintWindow();
@@ -164,6 +170,9 @@ private:
     QPointer<QWidget> loanChart_;
     QPointer<QWidget> summaryChart_;
     QPointer<QWidget> print_;
+    QPointer<QWidget> instruction_;
+    QPointer<QWidget> readme_;
+    QPointer<QMdiSubWindow> about_;
     std::unique_ptr<PlatformQuestions> questions_;
     bool exitConfirmed_ = false;
 };

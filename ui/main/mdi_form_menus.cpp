@@ -8,6 +8,8 @@
 #include <QToolButton>
 
 #include "formats/loan_records.h"
+#include "help/disclaimer.h"
+#include "help/product_info.h"
 #include "ui/base/app_state.h"
 #include "ui/base/layout_units.h"
 #include "ui/main/loan_panel.h"
@@ -17,12 +19,6 @@
 #include "ui/yeartable/month_display.h"
 
 namespace vh::ui {
-
-namespace {
-
-const char* const kWebAddress = "https://www.vardenholt.example/";
-
-}  // namespace
 
 QAction* MDIForm1::addAction(QWidget* to, const char* name, const QString& caption, const QKeySequence& shortcut) {
     auto* a = new QAction(caption, this);
@@ -86,13 +82,15 @@ void MDIForm1::buildMenus() {
 
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("MHelp");
-    addAction(help, "MInstruction", "&Instruction", QKeySequence(Qt::Key_F1));
+    connect(addAction(help, "MInstruction", "&Instruction", QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
+            &MDIForm1::showInstruction);
     help->addSeparator()->setObjectName("s5");
     connect(addAction(help, "MDisclaimer", "&Disclaimer"), &QAction::triggered, this, &MDIForm1::showDisclaimer);
-    connect(addAction(help, "VWWW", QString(kWebAddress).remove("https://").remove('/')), &QAction::triggered, this,
-            [this] { platform_.urls.open(kWebAddress); });
-    addAction(help, "Readme", "&More Info (Readme.txt)");
-    addAction(help, "MAbout", "About");
+    // The address is the caption: its ampersands are no access keys.
+    connect(addAction(help, "VWWW", QString(shownWebAddress()).replace('&', "&&")), &QAction::triggered, this,
+            [this] { platform_.urls.open(webAddress()); });
+    connect(addAction(help, "Readme", "&More Info (Readme.txt)"), &QAction::triggered, this, &MDIForm1::showReadme);
+    connect(addAction(help, "MAbout", "About"), &QAction::triggered, this, &MDIForm1::showAbout);
 
     // Menu items show the image of the toolbar button of the same command.
     const std::pair<const char*, const char*> icons[] = {
@@ -183,12 +181,13 @@ void MDIForm1::runToolbarKey(const QString& key) {
         PrintSetup();
     else if (key == "Disclaimer")
         showDisclaimer();
+    else if (key == "About")
+        showAbout();
+    else if (key == "Help")
+        showInstruction();
 }
 
-void MDIForm1::showDisclaimer() {
-    platform_.messages.message("This program is distributed 'as is', without any warranty of any kind.",
-                               kProductName);
-}
+void MDIForm1::showDisclaimer() { vh::ui::showDisclaimer(platform_.messages); }
 
 void MDIForm1::PrintSetup() { platform_.printer.showSetup(); }
 

@@ -60,6 +60,7 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     }
     exitConfirmed_ = false;
     closeToolWindows();
+    closeHelpWindows();
     state_.session.removeWorkingFiles();
     QMainWindow::closeEvent(event);
     emit programEnded();

@@ -7,6 +7,7 @@
 #include "charts/chart.h"
 #include "charts/sum_chart.h"
 #include "tools/bestloan/compare_window.h"
+#include "tools/buyrent/rent_vs_buy_window.h"
 #include "tools/calculators/loan_calculator_window.h"
 #include "tools/prequalifier/max_loan_window.h"
 #include "ui/base/app_state.h"
@@ -18,17 +19,6 @@
 namespace vh::ui {
 
 namespace {
-
-// An open window is brought forward; true when there was one.
-bool raiseExisting(QWidget* window) {
-    if (!window) return false;
-    // A minimized one comes back to its size, as the user asked to see it.
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return true;
-}
 
 // The current loan as the charts take it.
 LoanChartInputs chartInputs(const LoanSession& session) {
@@ -74,7 +64,13 @@ void MDIForm1::showBestLoanSelector() {
 
 void MDIForm1::showBuyRent() {
     if (raiseExisting(buyRent_)) return;
-    // Buy vs. Rent opens here.
+    auto* window = new frmRentVsBuy(state_, this);
+    connect(window, &frmRentVsBuy::calculatorRequested, this, &MDIForm1::showCalculators);
+    buyRent_ = window;
+    // Placed again once shown, when the size of its frame is known.
+    placeBelowCentreOf(window, this, 280);
+    raiseExisting(window);
+    placeBelowCentreOf(window, this, 280);
 }
 
 void MDIForm1::showLoanChart() {

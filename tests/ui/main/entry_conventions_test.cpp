@@ -54,6 +54,7 @@ class EntryConventionsTest : public QObject {
 private slots:
     void rejectedKeystrokeIsTakenBack();
     void aClickIntoTheFocusedFieldSelectsItsText();
+    void aDragIntoAnotherFieldSelectsWhatItCovers();
     void loneDollarMayStandInAnAmount();
     void pastedTextIsReducedUntilNumeric();
     void amountOnLeave_data();
@@ -189,6 +190,28 @@ void EntryConventionsTest::aClickIntoTheFocusedFieldSelectsItsText() {
     QTest::mouseClick(f.date, Qt::LeftButton, {}, QPoint(20, 10));
     QTest::qWait(20);
     QVERIFY(!f.date->hasSelectedText());
+}
+
+// A hand holds the button a moment before it drags: the drag, not the entering click's whole
+// selection, decides what is selected (and goes to the X selection for pasting elsewhere).
+void EntryConventionsTest::aDragIntoAnotherFieldSelectsWhatItCovers() {
+    Form f;
+    f.focus(f.number);
+    f.amount->setText("$1,079.19");
+    const int y = f.amount->height() / 2;
+    QTest::mousePress(f.amount, Qt::LeftButton, {}, QPoint(2, y));
+    QTest::qWait(50);
+    QTest::mouseMove(f.amount, QPoint(f.amount->width() / 2, y));
+    QTest::mouseMove(f.amount, QPoint(f.amount->width() - 2, y));
+    QTest::mouseRelease(f.amount, Qt::LeftButton, {}, QPoint(f.amount->width() - 2, y));
+    QTest::qWait(20);
+    QCOMPARE(f.amount->selectedText(), QString("$1,079.19"));
+    // A plain click still enters the field with its whole text selected.
+    f.number->setText("6.5");
+    QTest::mousePress(f.number, Qt::LeftButton, {}, QPoint(2, y));
+    QTest::qWait(50);
+    QTest::mouseRelease(f.number, Qt::LeftButton, {}, QPoint(2, y));
+    QTRY_COMPARE(f.number->selectedText(), QString("6.5"));
 }
 
 VH_QT_TEST(EntryConventionsTest)

@@ -20,7 +20,7 @@ private slots:
     void statusPanelsShowTimeAndDate();
     void datePanelWritesTodayIntoTheStartDate();
     void disclaimerAndPrinterSetup();
-    void commandsOfLaterWindowsDoNothingYet();
+    void withoutALoanNoCommandAsksAnything();
     void noCaptionIsCutOff_data();
     void noCaptionIsCutOff();
 };
@@ -107,10 +107,10 @@ void MainWindowFrameTest::disclaimerAndPrinterSetup() {
     QCOMPARE(h.platform.printer.setupShown, 2);
 }
 
-void MainWindowFrameTest::commandsOfLaterWindowsDoNothingYet() {
+void MainWindowFrameTest::withoutALoanNoCommandAsksAnything() {
     UiHarness h;
     for (const char* name : {"MNew", "MOpen", "MSave", "MSaveAS", "MPrint", "MLoanCal", "CML", "MBestLoan", "MBuyRent",
-                             "Loanchart", "SumChart1", "MInstruction", "Readme", "MAbout", "Chart", "About"})
+                             "Loanchart", "SumChart1", "Chart"})
         h.window->action(name)->trigger();
     QVERIFY(h.platform.messages.shown.empty());
     QVERIFY(h.window->isVisible());

@@ -1,6 +1,9 @@
 #include "tools/buyrent/model/buyrent_file.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 #include "common/file_ops.h"
 #include "common/money_text.h"
@@ -55,7 +58,30 @@ void BuyRentImage::setMonth(int k, const BuyRentMonth& month) {
     image_.write(monthRecord(k), month.encode());
 }
 
-bool BuyRentImage::save() const { return writeFileAtomically(path_, image_.bytes()); }
+bool BuyRentImage::save(Durability durability) const {
+    return writeFileAtomically(path_, image_.bytes(), durability);
+}
+
+bool BuyRentImage::damaged() const {
+    auto finite = [](std::initializer_list<float> values) {
+        for (float v : values)
+            if (!std::isfinite(v)) return false;
+        return true;
+    };
+    if (const auto i = info();
+        i && !finite({i->InterestRate, i->AppreciationRate, i->SellingCostRate, i->FederalTaxRate, i->StateTaxRate,
+                      i->LocalTaxRate, i->RentIncreaseRate}))
+        return true;
+    if (const auto c = closeCost(); c && !finite({c->DiscountPoints, c->OriginationPoints})) return true;
+    return false;
+}
+
+std::string rateText(float value) {
+    std::array<char, 128> buffer{};
+    auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    if (ec != std::errc()) return "0";
+    return std::string(buffer.data(), ptr);
+}
 
 namespace {
 
@@ -66,11 +92,12 @@ Currency amountOf(const std::string& text) { return parseCurrency(text).value_or
 OpenResult OpenBuyRent(const std::string& folder) {
     OpenResult result;
     BuyRentImage file = BuyRentImage::load(folder);
+    if (file.damaged()) file.records() = RecordImage();
     const BuyRentInfo info = file.info().value_or(BuyRentInfo{});
     if (info.LoanAmount != Currency() || info.MonthlyRent != Currency()) {
         result.restored = true;
         result.fields.txtRent = formatMoney(info.MonthlyRent);
-        result.fields.txtRRate = singleText(info.RentIncreaseRate);
+        result.fields.txtRRate = rateText(info.RentIncreaseRate);
         result.fields.txtRentOther = formatMoney(info.OtherMonthlyFees);
         result.fields.txtMonthlyMortgage = formatMoney(info.MonthlyPayment);
         result.fields.txtPropertyTax = formatMoney(info.PropertyTaxes);
@@ -109,7 +136,7 @@ bool SaveYearOneInputs(const std::string& folder, const OwningRentingTexts& text
     info.HomeInsurance = amountOf(texts.txtHomeInsurance);
     info.OtherPayments = amountOf(texts.txtOtherCost);
     file.setInfo(info);
-    return file.save();
+    return file.save(Durability::Scratch);
 }
 
 }  // namespace vh::buyrent

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/file_ops.h"
 #include "common/record_file.h"
 #include "tools/buyrent/model/buyrent_records.h"
 
@@ -29,7 +30,13 @@ public:
     void setMonth(int k, const BuyRentMonth& month);
 
     RecordImage& records() { return image_; }
-    bool save() const;
+    // Through a temporary file and a rename; Scratch for the rewrites at every keystroke, which
+    // need not wait for the disk.
+    bool save(Durability durability = Durability::Flushed) const;
+
+    // A stored rate or percentage that is no finite number: the file was not written by this
+    // program and cannot be shown.
+    bool damaged() const;
 
 private:
     std::string path_;
@@ -56,14 +63,19 @@ struct OpenResult {
     OwningRentingTexts fields;
 };
 
+// A stored rate or percentage as the fields show it: plain decimals, never an exponent
+// ("6.5", "0.0001", "30").
+std::string rateText(float value);
+
 // The window's load: restore a saved comparison or write the defaults of a new file (selling
-// cost rate 6, federal tax rate 31, everything else 0).
+// cost rate 6, federal tax rate 31, everything else 0). A damaged file opens as a new one.
 OpenResult OpenBuyRent(const std::string& folder);
 
 // Clear: a new file whose record 1 is zero except a federal tax rate of 15, and record 2 zero.
 bool ClearBuyRent(const std::string& folder);
 
-// Key releases in year 1: the entries' values (0 for a text that is no number) go into record 1.
+// Key releases in year 1: the entries' values (0 for a text that is no number) go into record 1,
+// without waiting for the disk.
 bool SaveYearOneInputs(const std::string& folder, const OwningRentingTexts& texts);
 
 }  // namespace vh::buyrent

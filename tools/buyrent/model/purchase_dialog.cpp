@@ -64,7 +64,7 @@ MortgageResult CalculateMortgage(const std::string& folder, const std::string& t
             file.setMonth(k, row);
         }
         result.monthsWritten = months;
-        result.ok = file.save();
+        result.ok = file.save(Durability::Scratch);
     } catch (const CurrencyOverflow&) {
         result = MortgageResult{};
     }
@@ -104,17 +104,17 @@ PurchaseDialogTexts LoadPurchaseDialog(const std::string& folder) {
     const BuyRentCloseCost cost = file.closeCost().value_or(BuyRentCloseCost{});
     PurchaseDialogTexts t;
     t.txtP = formatMoney(info.LoanAmount);
-    t.txtR = singleText(info.InterestRate);
+    t.txtR = rateText(info.InterestRate);
     t.txtY = std::to_string(info.YearsInLoan);
     t.lblMonthlyPay = formatMoney(info.MonthlyPayment);
     t.txtPurchasingPrice = formatMoney(info.PurchasingPrice);
-    t.txtARate = singleText(info.AppreciationRate);
-    t.txtSellingCostRate = singleText(info.SellingCostRate);
-    t.comboFederalTax = singleText(info.FederalTaxRate);
-    t.txtStateTax = singleText(info.StateTaxRate);
-    t.txtLocalTax = singleText(info.LocalTaxRate);
-    t.closeCost[0] = singleText(cost.DiscountPoints);
-    t.closeCost[1] = singleText(cost.OriginationPoints);
+    t.txtARate = rateText(info.AppreciationRate);
+    t.txtSellingCostRate = rateText(info.SellingCostRate);
+    t.comboFederalTax = rateText(info.FederalTaxRate);
+    t.txtStateTax = rateText(info.StateTaxRate);
+    t.txtLocalTax = rateText(info.LocalTaxRate);
+    t.closeCost[0] = rateText(cost.DiscountPoints);
+    t.closeCost[1] = rateText(cost.OriginationPoints);
     const Currency fees[] = {cost.AppraisalFee,   cost.TitleInsurance, cost.BuydownFee, cost.TaxServiceFee,
                              cost.ApplicationFee, cost.DocPreparation, cost.Other};
     for (std::size_t i = 0; i < 7; ++i) t.closeCost[i + 2] = formatMoney(fees[i]);

@@ -16,7 +16,8 @@ struct MortgageResult {
 };
 
 // Calculate: the payment with the two-stage rounding and one month record per month, every
-// amount rounded to cents as it is computed. A negative term gives no payment.
+// amount rounded to cents as it is computed; the file is rewritten without waiting for the disk,
+// as this runs at every keystroke. A negative term gives no payment.
 MortgageResult CalculateMortgage(const std::string& folder, const std::string& txtP, const std::string& txtR,
                                  const std::string& txtY);
 

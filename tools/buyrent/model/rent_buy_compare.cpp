@@ -23,6 +23,14 @@ std::optional<BuyRentMonth> yearEndRow(const BuyRentImage& file, int y, int t) {
     return file.month(12 * std::min(y, t));
 }
 
+// Money text of a figure, empty when it lies outside the money range (the label keeps its text).
+std::string money(double value) { return roundToCents(value) ? formatMoney(value) : std::string(); }
+
+std::optional<std::string> shown(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
 double cents(double value) {
     auto c = roundToCents(value);
     return c ? c->toDouble() : value;
@@ -66,50 +74,53 @@ RentBuyView RentBuyCompare(const std::string& folder, int y, const OwningRenting
 
     // Renting.
     const double rentY = y == 1 ? r1 : r1s * std::pow(1 + g, y - 1);
-    v.txtRent2 = formatMoney(rentY);
-    v.lblMPayRent = formatMoney(of + rentY);
-    v.lblRentYearly = formatMoney(12 * of + 12 * rentY);
+    v.txtRent2 = money(rentY);
+    v.lblMPayRent = money(of + rentY);
+    v.lblRentYearly = money(12 * of + 12 * rentY);
     const double rentTotal = (y == 1 || g == 0) ? y * 12 * (of + rentY)
                                                 : y * 12 * of + 12 * r1s * (std::pow(1 + g, y) - 1) / g;
-    v.lblRentTotal = formatMoney(rentTotal);
+    v.lblRentTotal = money(rentTotal);
     v.lblRentNetCost = v.lblRentTotal;
 
     // Owning.
     const double value = cents(a != 0 ? v0 * std::pow(1 + double(a), y) : v0);
     const auto row = yearEndRow(file, y, t);
     if (y <= t) {
-        v.txtMonthlyMortgage = formatMoney(mp);
-        v.lblMPayBuy = formatMoney(annual / 12 + mp);
-        v.lblBuyYearly = formatMoney(y == 1 ? cc + annual + 12 * mp : annual + 12 * mp);
+        v.txtMonthlyMortgage = money(mp);
+        v.lblMPayBuy = money(annual / 12 + mp);
+        v.lblBuyYearly = money(y == 1 ? cc + annual + 12 * mp : annual + 12 * mp);
         if (row) {
             const double interest = row->YearToDateInterest.toDouble();
             v.lblYearlyTaxSaving =
-                formatMoney(y == 1 ? tx * (pt + l * double(dp) + interest) : tx * (pt + interest));
+                shown(money(y == 1 ? tx * (pt + l * double(dp) + interest) : tx * (pt + interest)));
         }
     } else {
         v.txtMonthlyMortgage = "$0.00";
-        v.lblMPayBuy = formatMoney(annual / 12);
-        v.lblBuyYearly = formatMoney(annual);
-        v.lblYearlyTaxSaving = formatMoney(tx * pt);
+        v.lblMPayBuy = money(annual / 12);
+        v.lblBuyYearly = money(annual);
+        v.lblYearlyTaxSaving = shown(money(tx * pt));
     }
     if (row) {
         const double buyTotal = cents(cc + y * annual + row->CumulativePayments.toDouble());
-        v.lblBuyTotal = formatMoney(buyTotal);
+        v.lblBuyTotal = shown(money(buyTotal));
         const double taxSavings = tx * (y * pt + l * double(dp) + row->CumulativeInterest.toDouble());
         const double net = buyTotal + value * double(s) - value + v0 - taxSavings - row->CumulativePrincipal.toDouble();
-        v.netGain = net < 0;
-        v.lblBuyNetCost = formatMoney(std::fabs(net));
-        if (v.netGain) {
-            v.Text5 = "You will make " + formatMoney(std::fabs(net)) + " profit on the house due to the house appreciation.";
-            v.Label15 = "Total Net Gain Since Year 1:";
-        } else {
-            v.Text5 = kNetCostNote;
-            v.Label15 = "Total Net Cost Since Year 1:";
+        const std::string netText = money(std::fabs(net));
+        if (v.lblBuyTotal && !netText.empty()) {
+            v.netGain = net < 0;
+            v.lblBuyNetCost = netText;
+            if (v.netGain) {
+                v.Text5 = "You will make " + netText + " profit on the house due to the house appreciation.";
+                v.Label15 = "Total Net Gain Since Year 1:";
+            } else {
+                v.Text5 = kNetCostNote;
+                v.Label15 = "Total Net Cost Since Year 1:";
+            }
         }
     }
 
     // The conclusion, over all thirty years.
-    if (!v.lblBuyTotal) return v;
+    if (!v.lblBuyTotal || v.lblRentTotal.empty()) return v;
     if (parseNumber(*v.lblBuyTotal).value_or(0) == 0 || parseNumber(v.lblRentTotal).value_or(0) == 0) {
         v.lblFinal = std::string();
         return v;

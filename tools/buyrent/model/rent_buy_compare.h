@@ -10,8 +10,9 @@
 namespace vh::buyrent {
 
 struct RentBuyView {
-    // Owning. The labels that need a month record of the mortgage are nullopt when that record
-    // is missing from the file (the labels keep their texts).
+    // A money text is empty, or nullopt, when its figure lies outside the money range: the
+    // control keeps its text. Owning: the labels that need a month record of the mortgage are
+    // nullopt when that record is missing from the file (the labels keep their texts).
     std::string txtMonthlyMortgage;
     std::string lblMPayBuy;
     std::string lblBuyYearly;

@@ -144,7 +144,7 @@ TEST(HostileBuyRentFile, MissingMonthsAndAbsurdYearsEndQuietly) {
         EXPECT_FALSE(v.lblBuyTotal.has_value()) << y;  // no month records: the labels keep their texts
         EXPECT_FALSE(v.lblFinal.has_value()) << y;
     }
-    EXPECT_TRUE(OpenBuyRent(folder.path()).restored);
+    EXPECT_FALSE(OpenBuyRent(folder.path()).restored);  // its rates are no numbers: a new comparison
     LoadPurchaseDialog(folder.path());
     EXPECT_FALSE(CalculateMortgage(folder.path(), "1e300", "6", "30").ok);
     std::vector<std::uint8_t> junk(50000, 0xff);
