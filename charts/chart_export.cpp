@@ -7,12 +7,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <cctype>
 
 #include "charts/chart_graphs.h"
 #include "charts/graph.h"
 #include "common/file_ops.h"
 #include "common/money_text.h"
+#include "common/path_ending.h"
 #include "ui/base/offscreen_application.h"
 
 namespace vh::ui {
@@ -20,14 +20,6 @@ namespace vh::ui {
 namespace {
 
 const char* const kBadEnding = "the output file must end in .png or .svg";
-
-bool endsWith(const std::string& path, const char* ending) {
-    const std::string e(ending);
-    if (path.size() < e.size()) return false;
-    for (std::size_t i = 0; i < e.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(path[path.size() - e.size() + i])) != e[i]) return false;
-    return true;
-}
 
 // Lays a graph out at `size` without showing it, in the export's larger fonts.
 void prepare(Graph& graph, QSize size) {
@@ -50,7 +42,7 @@ std::string render(Graph& graph, const std::string& path, QSize size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (endsWith(path, ".svg")) {
+    if (hasEnding(path, ".svg")) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
@@ -75,7 +67,7 @@ std::string render(Graph& graph, const std::string& path, QSize size) {
 
 }  // namespace
 
-bool isChartImagePath(const std::string& path) { return endsWith(path, ".png") || endsWith(path, ".svg"); }
+bool isChartImagePath(const std::string& path) { return hasEnding(path, ".png") || hasEnding(path, ".svg"); }
 
 std::string exportLoanChart(const LoanChartSeries& series, const std::string& path, QSize size) {
     if (!isChartImagePath(path)) return kBadEnding;

@@ -3,6 +3,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/working_copy.h"
+#include "common/path_ending.h"
 #include "engine/print_choices.h"
 #ifdef VARDENHOLT_CHART_RENDERING
 #include "printing/pdf_report.h"
@@ -43,13 +44,6 @@ ReportKind kindNamed(const std::string& name) {
                      name + "'");
 }
 
-bool endsWithPdf(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string end = path.substr(path.size() - 4);
-    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".pdf";
-}
-
 }  // namespace
 
 int runPrint(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
@@ -62,7 +56,7 @@ int runPrint(const std::vector<std::string>& argv, std::ostream& out, std::ostre
     if (!kindName) throw UsageError("give --kind");
     const ReportKind kind = kindNamed(*kindName);
     const auto output = args.value("-o");
-    if (!output || !endsWithPdf(*output)) throw UsageError("give -o OUT.pdf");
+    if (!output || !hasEnding(*output, ".pdf")) throw UsageError("give -o OUT.pdf");
 #ifndef VARDENHOLT_CHART_RENDERING
     (void)out;
     (void)err;

@@ -9,8 +9,9 @@
 #include "charts/chart.h"
 #include "charts/sum_chart.h"
 #include "common/file_ops.h"
-#include "engine/chart_print_text.h"
+#include "common/record_file.h"
 #include "formats/loan_records.h"
+#include "printing/loan_report.h"
 #include "ui/base/offscreen_application.h"
 #include "ui/platform/page_writer.h"
 
@@ -19,10 +20,11 @@ namespace vh::ui {
 namespace {
 
 // The chart window's picture as printed; null when the loan file cannot be read.
-QImage chartPicture(const std::string& loanFile, const ReportRequest& request, const RecordFile& file) {
-    const auto tail = chartPrintTail(file, request.loanType);
-    const auto header = file.read(kHeaderRecord);
-    if (!tail || !header) return {};
+QImage chartPicture(const std::string& loanFile, const ReportRequest& request, const QString& head,
+                    const QString& tail) {
+    RecordFile file;
+    const auto header = file.open(loanFile, true) ? file.read(kHeaderRecord) : std::nullopt;
+    if (!header) return {};
     const LoanHeader h = LoanHeader::decode(*header);
     std::unique_ptr<ChartWindow> window;
     if (request.kind == ReportKind::SummaryChart)
@@ -33,19 +35,7 @@ QImage chartPicture(const std::string& loanFile, const ReportRequest& request, c
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->show();
     QApplication::processEvents();
-    return window->printedImage(QString::fromStdString(chartPrintHead(request.kind)),
-                                QString::fromStdString(*tail).replace("\r\n", "\n"));
-}
-
-// Prints onto the sheets; false when the report stopped early.
-bool printOnto(PageWriter& sheets, const std::string& loanFile, const ReportRequest& request) {
-    RecordFile file;
-    if (!file.open(loanFile, true)) return false;
-    if (!isChartKind(request.kind)) return printReport(sheets, request, file);
-    const QImage picture = chartPicture(loanFile, request, file);
-    if (picture.isNull()) return false;
-    sheets.printImage(picture);
-    return !sheets.failed();
+    return window->printedImage(head, tail);
 }
 
 }  // namespace
@@ -61,11 +51,11 @@ std::string writeReportPdf(const std::string& loanFile, const ReportRequest& req
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setDocName(QString::fromStdString(kProductName));
     PageWriter sheets(&printer);
-    const bool whole = printOnto(sheets, loanFile, request);
+    const bool whole = printLoanReport(sheets, loanFile, request, [&](ReportKind, const QString& head, const QString& tail) {
+        return chartPicture(loanFile, request, head, tail);
+    });
     if (!sheets.finish() || !whole) return "the report could not be composed from " + loanFile;
-    const auto bytes = readWholeFile(pdf.toStdString());
-    if (!bytes) return "the PDF could not be read back";
-    if (!writeFileAtomically(path, *bytes)) return "cannot write " + path;
+    if (!copyFileAtomically(pdf.toStdString(), path)) return "cannot write " + path;
     return {};
 }
 

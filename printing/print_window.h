@@ -3,14 +3,13 @@
 // then Print, Preview, Printer Setup or Cancel. It is made for one print command and closes
 // after it; the chart windows' print buttons run that command on a window never shown.
 
-#include <QImage>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 #include "common/date.h"
 #include "engine/print_choices.h"
 #include "formats/loan_records.h"
+#include "printing/loan_report.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -28,9 +27,6 @@ struct PrintWindowLoan {
     std::string loanType;   // the loan panel's loan type: chooses the columns and the captions
     DateValue startDate = 0;  // the loan panel's start date
 };
-
-// The chart window's picture as printed, with the head and tail texts shown on it.
-using ChartPrintImage = std::function<QImage(ReportKind kind, const QString& head, const QString& tail)>;
 
 class frmPrint : public QWidget {
     Q_OBJECT

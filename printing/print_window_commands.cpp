@@ -2,9 +2,8 @@
 
 #include <QComboBox>
 
-#include "common/record_file.h"
-#include "engine/chart_print_text.h"
 #include "engine/print_report.h"
+#include "printing/loan_report.h"
 #include "printing/print_window.h"
 #include "ui/base/hourglass_pointer.h"
 #include "ui/platform/platform.h"
@@ -30,19 +29,8 @@ PrintChoices frmPrint::normaliseLists() {
 }
 
 bool frmPrint::printOnto(PrintSurface& surface, ReportKind kind, const PrintChoices& choices) {
-    RecordFile file;
-    if (!file.open(loan_.workingFile, true)) return false;
-    if (isChartKind(kind)) {
-        const auto tail = chartPrintTail(file, loan_.loanType);
-        if (!tail || !chartImage_) return false;
-        const QImage image = chartImage_(kind, QString::fromStdString(chartPrintHead(kind)),
-                                         QString::fromStdString(*tail).replace("\r\n", "\n"));
-        if (image.isNull()) return false;
-        surface.printImage(image);
-        return !surface.failed();
-    }
     const ReportRequest request{kind, choices, Combo1_->currentText() == "Compact", loan_.loanType};
-    return printReport(surface, request, file);
+    return printLoanReport(surface, loan_.workingFile, request, chartImage_);
 }
 
 void frmPrint::cmdPrint1_Click() {
