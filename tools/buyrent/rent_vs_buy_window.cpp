@@ -232,13 +232,7 @@ void frmRentVsBuy::openPurchaseDialog() {
     }
     dialog_ = new frmBRNewLoanC(folder_, this);
     connect(dialog_, &frmBRNewLoanC::purchaseSaved, this, &frmRentVsBuy::purchaseSaved);
-    // Placed again once shown, when the size of its frame is known.
-    QWidget* main = mainWindow_ ? mainWindow_.data() : this;
-    placeBelowCentreOf(dialog_, main, 280);
-    dialog_->show();
-    placeBelowCentreOf(dialog_, main, 280);
-    dialog_->raise();
-    dialog_->activateWindow();
+    showBelowCentreOf(dialog_, mainWindow_ ? mainWindow_.data() : this, 280);
 }
 
 void frmRentVsBuy::purchaseSaved(const QString& monthlyPayment) {

@@ -45,10 +45,8 @@ void MDIForm1::showPrequalifier() {
     if (raiseExisting(prequalifier_)) return;
     auto* window = new MaxLoan(platform_, this);
     connect(window, &MaxLoan::calculatorRequested, this, &MDIForm1::showCalculators);
-    placeBelowCentreOf(window, this, 850);
     prequalifier_ = window;
-    window->show();
-    window->activateWindow();
+    showBelowCentreOf(window, this, 850);
 }
 
 void MDIForm1::showBestLoanSelector() {
@@ -56,10 +54,7 @@ void MDIForm1::showBestLoanSelector() {
     auto* selector = new frmCompare(state_, platform_, mainLoanInputs(), this);
     selector->setAttribute(Qt::WA_DeleteOnClose);
     bestLoanSelector_ = selector;
-    // Placed before it shows, and again once its window frame is known.
-    placeBelowCentreOf(selector, this, 280);
-    raiseExisting(selector);
-    placeBelowCentreOf(selector, this, 280);
+    showBelowCentreOf(selector, this, 280);
 }
 
 void MDIForm1::showBuyRent() {
@@ -67,10 +62,7 @@ void MDIForm1::showBuyRent() {
     auto* window = new frmRentVsBuy(state_, this);
     connect(window, &frmRentVsBuy::calculatorRequested, this, &MDIForm1::showCalculators);
     buyRent_ = window;
-    // Placed again once shown, when the size of its frame is known.
-    placeBelowCentreOf(window, this, 280);
-    raiseExisting(window);
-    placeBelowCentreOf(window, this, 280);
+    showBelowCentreOf(window, this, 280);
 }
 
 void MDIForm1::showLoanChart() {
