@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core xvfb xauth xdotool xclip python3 imagemagick
-  desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev poppler-utils
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file poppler-utils
   "$@"
 )
 
