@@ -8,12 +8,12 @@
 #include <QMessageBox>
 #include <iostream>
 
-#include "formats/loan_records.h"
-#include "ui/base/app_state.h"
-#include "ui/main/command_line.h"
-#include "ui/main/mdi_form.h"
-#include "ui/main/program.h"
-#include "ui/platform/qt_platform.h"
+#include "core/formats/loan_records.h"
+#include "gui/base/app_state.h"
+#include "gui/main/command_line.h"
+#include "gui/main/mdi_form.h"
+#include "gui/main/program.h"
+#include "gui/platform/qt_platform.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/generation.h"
-#include "formats/working_files.h"
+#include "core/engine/generation.h"
+#include "core/formats/working_files.h"
 
 namespace vh::bench {
 

@@ -4,12 +4,12 @@
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/work_folder.h"
-#include "common/money_text.h"
-#include "common/numeric_text.h"
-#include "tools/bestloan/model/closing_costs.h"
-#include "tools/buyrent/model/buyrent_file.h"
-#include "tools/buyrent/model/purchase_dialog.h"
-#include "tools/buyrent/model/rent_buy_compare.h"
+#include "core/closing_costs/closing_costs.h"
+#include "core/common/money_text.h"
+#include "core/common/numeric_text.h"
+#include "core/tools/buyrent/buyrent_file.h"
+#include "core/tools/buyrent/purchase_dialog.h"
+#include "core/tools/buyrent/rent_buy_compare.h"
 
 namespace vh::cli {
 
@@ -90,7 +90,7 @@ int runBuyRent(const std::vector<std::string>& argv, std::ostream& out, std::ost
     for (std::size_t i = 0; i < 9; ++i) {
         const bool points = i < 2;
         d.closeCost[i] = numberOption(args, costOptions[i], d.closeCost[i], 0, points ? 99.999 : kAmountLimit, !points);
-        if (points) d.closeCost[i] = bestloan::pointsEntryOnLeave(d.closeCost[i]);
+        if (points) d.closeCost[i] = pointsEntryOnLeave(d.closeCost[i]);
     }
     const bool noLoan = parseNumber(d.txtP).value_or(0) == 0;
     if (!noLoan && parseNumber(d.txtY).value_or(0) == 0) throw UsageError("--years must be above 0 for a loan");

@@ -6,8 +6,8 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "tools/calculators/model/calculator_view.h"
-#include "tools/calculators/model/loan_calculator.h"
+#include "core/tools/calculators/calculator_view.h"
+#include "core/tools/calculators/loan_calculator.h"
 
 namespace vh::cli {
 

@@ -2,12 +2,12 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
-#include "common/file_ops.h"
-#include "engine/chart_csv.h"
-#include "engine/chart_series.h"
-#include "formats/loan_records.h"
+#include "core/common/file_ops.h"
+#include "core/engine/chart_csv.h"
+#include "core/engine/chart_series.h"
+#include "core/formats/loan_records.h"
 #ifdef VARDENHOLT_CHART_RENDERING
-#include "charts/chart_export.h"
+#include "gui/charts/chart_export.h"
 #endif
 
 namespace vh::cli {

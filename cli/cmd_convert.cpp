@@ -4,10 +4,10 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/working_copy.h"
-#include "common/money_text.h"
-#include "common/record_file.h"
-#include "engine/entire_loan_labels.h"
-#include "session/old_format_conversion.h"
+#include "core/common/money_text.h"
+#include "core/common/record_file.h"
+#include "core/engine/entire_loan_labels.h"
+#include "core/session/old_format_conversion.h"
 
 namespace vh::cli {
 

@@ -3,10 +3,10 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/working_copy.h"
-#include "common/money_text.h"
-#include "common/numeric_text.h"
-#include "engine/escrow_edits.h"
-#include "formats/loan_file.h"
+#include "core/common/money_text.h"
+#include "core/common/numeric_text.h"
+#include "core/engine/escrow_edits.h"
+#include "core/formats/loan_file.h"
 
 namespace vh::cli {
 

@@ -4,8 +4,8 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/working_copy.h"
-#include "common/date.h"
-#include "engine/extra_payment_range.h"
+#include "core/common/date.h"
+#include "core/engine/extra_payment_range.h"
 
 namespace vh::cli {
 

@@ -5,7 +5,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "tools/calculators/model/keypad.h"
+#include "core/tools/calculators/keypad.h"
 
 namespace vh::cli {
 

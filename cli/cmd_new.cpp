@@ -3,9 +3,9 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
-#include "common/date.h"
-#include "common/file_ops.h"
-#include "engine/generation.h"
+#include "core/common/date.h"
+#include "core/common/file_ops.h"
+#include "core/engine/generation.h"
 
 namespace vh::cli {
 

@@ -3,8 +3,8 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/working_copy.h"
-#include "common/numeric_text.h"
-#include "engine/year_edits.h"
+#include "core/common/numeric_text.h"
+#include "core/engine/year_edits.h"
 
 namespace vh::cli {
 

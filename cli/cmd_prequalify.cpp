@@ -6,7 +6,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "tools/prequalifier/model/prequalification.h"
+#include "core/tools/prequalifier/prequalification.h"
 
 namespace vh::cli {
 

@@ -3,10 +3,10 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/working_copy.h"
-#include "common/path_ending.h"
-#include "engine/print_choices.h"
+#include "core/common/path_ending.h"
+#include "core/engine/print_choices.h"
 #ifdef VARDENHOLT_CHART_RENDERING
-#include "printing/pdf_report.h"
+#include "gui/printing/pdf_report.h"
 #endif
 
 namespace vh::cli {

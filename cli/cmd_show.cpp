@@ -4,9 +4,9 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
-#include "common/money_text.h"
-#include "common/numeric_text.h"
-#include "formats/loan_file.h"
+#include "core/common/money_text.h"
+#include "core/common/numeric_text.h"
+#include "core/formats/loan_file.h"
 
 namespace vh::cli {
 

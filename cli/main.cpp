@@ -6,8 +6,8 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
-#include "common/currency.h"
-#include "common/version.h"
+#include "core/common/currency.h"
+#include "core/common/version.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <ostream>
 
 #include "cli/args.h"
-#include "common/file_ops.h"
-#include "formats/loan_file.h"
-#include "formats/loan_file_save.h"
-#include "formats/working_files.h"
+#include "core/common/file_ops.h"
+#include "core/formats/loan_file.h"
+#include "core/formats/loan_file_save.h"
+#include "core/formats/working_files.h"
 
 namespace vh::cli {
 

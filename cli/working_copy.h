@@ -5,8 +5,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "engine/recompute.h"
-#include "formats/loan_records.h"
+#include "core/engine/recompute.h"
+#include "core/formats/loan_records.h"
 
 namespace vh::cli {
 

@@ -36,7 +36,7 @@ qt_add_resources(vardenholt_ui vardenholt_docs_resource PREFIX / BASE ${CMAKE_SO
   FILES ${CMAKE_SOURCE_DIR}/docs/readme.txt)
 
 # The maker's addresses reach the one file that shows them.
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/help/product_info.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/gui/help/product_info.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   "VARDENHOLT_WEB_ADDRESS=\"${VARDENHOLT_WEB_ADDRESS}\""
   "VARDENHOLT_EMAIL_ADDRESS=\"${VARDENHOLT_EMAIL_ADDRESS}\"")
 

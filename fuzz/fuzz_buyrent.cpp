@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "common/record.h"
-#include "fuzz_folder.h"
-#include "tools/buyrent/model/buyrent_file.h"
-#include "tools/buyrent/model/purchase_dialog.h"
-#include "tools/buyrent/model/rent_buy_compare.h"
+#include "core/common/record.h"
+#include "core/tools/buyrent/buyrent_file.h"
+#include "core/tools/buyrent/purchase_dialog.h"
+#include "core/tools/buyrent/rent_buy_compare.h"
+#include "fuzz/fuzz_folder.h"
 
 namespace br = vh::buyrent;
 

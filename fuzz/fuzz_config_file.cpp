@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/config_file.h"
+#include "core/formats/config_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const vh::Configuration c = vh::parseConfiguration(std::vector<std::uint8_t>(data, data + size));

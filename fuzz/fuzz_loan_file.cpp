@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/money_text.h"
-#include "engine/chart_csv.h"
-#include "engine/escrow_edits.h"
-#include "engine/recompute.h"
-#include "engine/row_edits.h"
-#include "engine/year_edits.h"
-#include "formats/loan_file.h"
-#include "fuzz_folder.h"
+#include "core/common/money_text.h"
+#include "core/engine/chart_csv.h"
+#include "core/engine/escrow_edits.h"
+#include "core/engine/recompute.h"
+#include "core/engine/row_edits.h"
+#include "core/engine/year_edits.h"
+#include "core/formats/loan_file.h"
+#include "fuzz/fuzz_folder.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/file_ops.h"
-#include "formats/loan_file.h"
-#include "session/old_format_conversion.h"
-#include "formats/old_format_parser.h"
-#include "fuzz_folder.h"
+#include "core/common/file_ops.h"
+#include "core/formats/loan_file.h"
+#include "core/formats/old_format_parser.h"
+#include "core/session/old_format_conversion.h"
+#include "fuzz/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

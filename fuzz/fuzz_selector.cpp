@@ -8,19 +8,19 @@
 #include <filesystem>
 #include <string>
 
-#include "common/date.h"
-#include "common/money_text.h"
-#include "common/numeric_text.h"
-#include "fuzz_folder.h"
-#include "tools/bestloan/model/calculation.h"
-#include "tools/bestloan/model/close_cost_dialog.h"
-#include "tools/bestloan/model/comparison_calculate.h"
-#include "tools/bestloan/model/conclusion.h"
-#include "tools/bestloan/model/selector_edits.h"
-#include "tools/bestloan/model/selector_file.h"
-#include "tools/bestloan/model/selector_maintenance.h"
-#include "tools/bestloan/model/selector_view.h"
-#include "tools/bestloan/model/stored_comparison.h"
+#include "core/common/date.h"
+#include "core/common/money_text.h"
+#include "core/common/numeric_text.h"
+#include "core/tools/bestloan/calculation.h"
+#include "core/tools/bestloan/close_cost_dialog.h"
+#include "core/tools/bestloan/comparison_calculate.h"
+#include "core/tools/bestloan/conclusion.h"
+#include "core/tools/bestloan/selector_edits.h"
+#include "core/tools/bestloan/selector_file.h"
+#include "core/tools/bestloan/selector_maintenance.h"
+#include "core/tools/bestloan/selector_view.h"
+#include "core/tools/bestloan/stored_comparison.h"
+#include "fuzz/fuzz_folder.h"
 
 namespace bl = vh::bestloan;
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/date.h"
-#include "common/money_text.h"
-#include "common/numeric_text.h"
+#include "core/common/date.h"
+#include "core/common/money_text.h"
+#include "core/common/numeric_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

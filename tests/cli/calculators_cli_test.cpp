@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/cli_runner.h"
-#include "support/temp_folder.h"
+#include "tests/support/cli_runner.h"
+#include "tests/support/temp_folder.h"
 
 namespace vh {
 namespace {

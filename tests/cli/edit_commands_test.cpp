@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/file_ops.h"
-#include "support/cli_runner.h"
-#include "support/temp_folder.h"
+#include "core/common/file_ops.h"
+#include "tests/support/cli_runner.h"
+#include "tests/support/temp_folder.h"
 
 namespace vh {
 namespace {

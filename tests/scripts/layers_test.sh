@@ -1,46 +1,58 @@
 #!/usr/bin/env bash
-# The layers include only downwards: no file includes a folder of a higher layer, no two folders
-# include each other, and the core (below ui/) includes no Qt header.
+# The tree keeps its layers (scripts/layers.py), and the check itself sees each kind of fault: a
+# small tree of its own is made for each and must be refused.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+here=$(cd "$(dirname "$0")/../.." && pwd)
+check="$here/scripts/layers.py"
+python3 "$check" "$here"
 
-rank() {
-  case $1 in
-    common) echo 0 ;;
-    formats) echo 1 ;;
-    engine) echo 2 ;;
-    session) echo 3 ;;
-    tools/*/model) echo 4 ;;
-    ui/platform) echo 5 ;;
-    ui/base) echo 6 ;;
-    ui/yeartable | tools/* | charts | printing | help) echo 7 ;;
-    ui/main) echo 8 ;;
-    app | cli | desktop) echo 9 ;;
-    *) echo "" ;;
-  esac
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# tree NAME FILE=CONTENT...: a git tree with the given files, each a line of text.
+tree() {
+  local dir="$work/$1"; shift
+  mkdir -p "$dir"; git -C "$dir" init -q
+  for spec in "$@"; do
+    local file=${spec%%=*}
+    mkdir -p "$dir/$(dirname "$file")"
+    printf '%b\n' "${spec#*=}" >"$dir/$file"
+  done
+  git -C "$dir" add -A
+  echo "$dir"
 }
 
-faults=0
-edges=$(mktemp)
-trap 'rm -f "$edges"' EXIT
-for file in $(git ls-files '*.cpp' '*.h' | grep -Ev '^(tests|fuzz|benchmarks)/'); do
-  from=$(dirname "$file")
-  r_from=$(rank "$from")
-  [ -n "$r_from" ] || { echo "$file: its folder has no layer"; faults=1; continue; }
-  if [ "$r_from" -le 4 ] && grep -qE '^#include <Q' "$file"; then
-    echo "$file: the core includes Qt"; faults=1
+# refused NAME EXPECTED FILE=CONTENT...: the check fails on the tree and says EXPECTED.
+refused() {
+  local name=$1 expected=$2; shift 2
+  local dir out
+  dir=$(tree "$name" "$@")
+  if out=$(python3 "$check" "$dir"); then
+    echo "FAIL: $name: the check passed"; failures=$((failures + 1))
+  elif [[ $out != *"$expected"* ]]; then
+    echo "FAIL: $name: expected '$expected' in:"; echo "$out"; failures=$((failures + 1))
   fi
-  for inc in $(grep -oE '^#include "[^"]+"' "$file" | sed -E 's/#include "(.*)"/\1/'); do
-    to=$(dirname "$inc")
-    [ "$to" = "$from" ] && continue
-    r_to=$(rank "$to")
-    [ -n "$r_to" ] || continue
-    if [ "$r_to" -gt "$r_from" ]; then echo "$file includes $inc from a higher layer"; faults=1; fi
-    echo "$from $to" >>"$edges"
-  done
-done
-sort -u "$edges" | while read -r a b; do
-  if grep -qx "$b $a" "$edges"; then echo "$a and $b include each other"; exit 1; fi
-done || faults=1
-[ "$faults" -eq 0 ] && echo ok
-exit "$faults"
+}
+
+base=(core/common/a.h= core/engine/b.h='#include "core/common/a.h"')
+dir=$(tree clean "${base[@]}" gui/main/m.cpp='#include <QWidget>\n#include "core/engine/b.h"')
+python3 "$check" "$dir" >/dev/null || { echo "FAIL: a clean tree was refused"; failures=$((failures + 1)); }
+
+refused upward 'from a higher layer' "${base[@]}" core/common/c.h='#include "core/engine/b.h"'
+refused sideways 'from a folder of the same layer' "${base[@]}" \
+  core/tools/x/x.h= core/tools/y/y.h='#include "core/tools/x/x.h"'
+refused sideways_windows 'from a folder of the same layer' \
+  gui/yeartable/t.h= gui/help/h.cpp='#include "gui/yeartable/t.h"'
+refused no_layer 'has no layer' "${base[@]}" extra/e.cpp='#include "core/common/a.h"'
+refused into_no_layer "whose folder has no layer" "${base[@]}" extra/e.h= \
+  gui/main/m.cpp='#include "extra/e.h"'
+refused not_root_relative 'not a root-relative path' "${base[@]}" core/engine/c.cpp='#include "b.h"'
+refused qt_in_core 'includes Qt' "${base[@]}" core/engine/q.cpp='#include <QString>'
+refused qt_in_core_test 'includes Qt' "${base[@]}" tests/core/engine/t.cpp='#include <QTest>'
+refused core_test_on_windows "windows' side" "${base[@]}" gui/base/w.h= \
+  tests/core/engine/t.cpp='#include "gui/base/w.h"'
+refused fuzz_on_windows "windows' side" gui/base/w.h= fuzz/f.cpp='#include "gui/base/w.h"'
+
+[ "$failures" -eq 0 ] && echo "ok: the tree and $(grep -c '^refused ' "$0") kinds of fault"
+exit "$failures"

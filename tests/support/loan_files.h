@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "common/file_ops.h"
-#include "engine/generation.h"
-#include "formats/loan_records.h"
+#include "core/common/file_ops.h"
+#include "core/engine/generation.h"
+#include "core/formats/loan_records.h"
 
 namespace vh::test {
 

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "common/file_ops.h"
-#include "common/numeric_text.h"
-#include "common/record_file.h"
-#include "engine/generation.h"
-#include "engine/recompute.h"
-#include "engine/row_edits.h"
-#include "formats/loan_records.h"
-#include "formats/working_files.h"
-#include "support/temp_folder.h"
+#include "core/common/file_ops.h"
+#include "core/common/numeric_text.h"
+#include "core/common/record_file.h"
+#include "core/engine/generation.h"
+#include "core/engine/recompute.h"
+#include "core/engine/row_edits.h"
+#include "core/formats/loan_records.h"
+#include "core/formats/working_files.h"
+#include "tests/support/temp_folder.h"
 
 namespace vh::test {
 

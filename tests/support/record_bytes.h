@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "common/record.h"
+#include "core/common/record.h"
 
 namespace vh::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/report_printer.h"
+#include "core/engine/report_printer.h"
 
 namespace vh {
 

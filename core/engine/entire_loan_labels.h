@@ -1,0 +1,32 @@
+#pragma once
+// The four "Entire Loan" texts of the year table and the term-reduction text.
+
+#include <string>
+
+#include "core/common/currency.h"
+#include "core/formats/loan_records.h"
+
+namespace vh {
+
+// "N/A" for a negative reduction; "0 Biweek", "3 Biweeks" for a biweekly loan; "N/A" for an
+// adjustable loan with no reduction once a rate was changed; otherwise "1 Month", "2 Months".
+std::string termReductionText(int termReduction, const std::string& loanTypeText, int rateChanged);
+
+struct EntireLoanLabels {
+    std::string interestPayment;  // lblInterestPayment
+    std::string totalPayment;     // lblTotalPayment
+    std::string interestSaved;    // lblInterestSaved
+    std::string termReduction;    // lblTermReduction
+};
+
+// The labels after a recomputation: the saving is BaseInterest minus the recomputed interest;
+// a loan that the edits made dearer reads "N/A" for both the saving and the reduction.
+EntireLoanLabels labelsAfterUpdate(const LoanSummary& summary, Currency loanAmount, const std::string& loanTypeText);
+
+// The labels after Undo: the stored InterestSaved, "$0.00" when its ratio to the loan is at most 0.00001.
+EntireLoanLabels labelsAfterUndo(const LoanSummary& summary, Currency loanAmount, const std::string& loanTypeText);
+
+// True when |amount / loanAmount| is at most 0.00001 (no saving worth showing).
+bool isNegligibleSaving(Currency amount, Currency loanAmount);
+
+}  // namespace vh

@@ -1,0 +1,24 @@
+#pragma once
+// Texts of the year table that follow from the loan summary.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/common/currency.h"
+#include "core/common/date.h"
+
+namespace vh {
+
+// "March 1, 2028"; empty for a value that is no valid date.
+std::string formatLongDate(DateValue value);
+
+// "0 Biweek", "3 Months", "N/A" (a longer schedule, or an adjustable loan whose rate changed).
+std::string termReductionText(int termReduction, std::int16_t loanTypeCode, std::int16_t rateChanged);
+
+// "Financial Year 3", or with the payoff sentence when the final balance is within the payoff
+// threshold of the loan amount. Nullopt when the loan amount is 0 (the ratio has no value).
+std::optional<std::string> financialYearBanner(int year, Currency finalBalance, Currency loanAmount, int payoffYear,
+                                               DateValue payoffDate);
+
+}  // namespace vh

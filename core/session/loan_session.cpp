@@ -1,0 +1,390 @@
+#include "core/session/loan_session.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/common/file_ops.h"
+#include "core/common/record_file.h"
+#include "core/formats/config_file.h"
+#include "core/formats/loan_file_save.h"
+#include "core/formats/working_files.h"
+#include "core/session/old_format_conversion.h"
+
+namespace vh {
+
+namespace {
+
+// Until a host is attached every question is cancelled and nothing is shown.
+class NoHost : public SessionQuestions, public SessionView {
+public:
+    Reply askYesNoCancel(const std::string&) override { return Reply::Cancel; }
+    std::string openFileName(const std::string&) override { return {}; }
+    std::string saveFileName(const std::string&) override { return {}; }
+    void message(const std::string&) override {}
+    void warning(const std::string&) override {}
+    std::string panelLoanType() const override { return "Fixed Rate"; }
+    TermUnit panelTermUnit() const override { return TermUnit::Years; }
+    void closeCharts() override {}
+    void closeLoanWindows() override {}
+    void lockPanel(bool) override {}
+    void loadedChanged() override {}
+    void resetPanel() override {}
+    void fileNameChanged() override {}
+    void editStateChanged() override {}
+    void showLoadedLoan(const LoadedLoan&) override {}
+    void showConvertedLoan(const ConvertedLoan&) override {}
+    void showUpdate(const RecomputeResult&) override {}
+    void updateRefused(const std::string&) override {}
+    void showSaved() override {}
+};
+
+NoHost& noHost() {
+    static NoHost host;
+    return host;
+}
+
+int yearsOf(int paymentCount, int paymentsPerYear) {
+    if (paymentCount <= 0 || paymentsPerYear <= 0) return 0;
+    return (paymentCount + paymentsPerYear - 1) / paymentsPerYear;
+}
+
+// The program's working file and undo copy go at exit: a loan saved onto one of them would go
+// with them.
+bool isProgramOwnFile(const std::string& folder, const std::string& target) {
+    namespace fs = std::filesystem;
+    const fs::path path(target);
+    const std::string name = path.filename().string();
+    if (name != kWorkingFileName && name != kUndoCopyName) return false;
+    std::error_code ec;
+    const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::current_path(ec);
+    return fs::equivalent(parent, fs::path(folder), ec);
+}
+
+// The description, header and summary of a working file that passed the loan-file check.
+LoadedLoan readLoadedLoan(RecordFile& file) {
+    LoadedLoan loan;
+    if (const auto r = file.read(kDescriptionRecord)) loan.description = trimSpaces(getText(*r, 0, kRecordSize));
+    if (const auto r = file.read(kHeaderRecord)) loan.header = LoanHeader::decode(*r);
+    if (const auto r = file.read(kSummaryRecord)) loan.summary = LoanSummary::decode(*r);
+    return loan;
+}
+
+bool passesCheck(RecordFile& file) {
+    const auto signature = file.read(kSignatureRecord);
+    return passesLoanFileCheck(signature ? &*signature : nullptr);
+}
+
+}  // namespace
+
+LoanSession::LoanSession(std::string programFolder)
+    : questions_(&noHost()), view_(&noHost()), folder_(std::move(programFolder)) {}
+
+void LoanSession::attach(SessionQuestions& questions, SessionView& view) {
+    questions_ = &questions;
+    view_ = &view;
+}
+
+std::string LoanSession::configurationFile() const { return configFilePath(folder_); }
+
+void LoanSession::setLoanYears(int years) {
+    years = std::max(years, 0);
+    if (years == loanYears_) return;
+    loanYears_ = years;
+    view_->loadedChanged();
+}
+
+void LoanSession::takeLoanValues(const LoanHeader& header) {
+    loanAmount_ = header.LoanAmount;
+    startDate_ = header.StartDate;
+}
+
+void LoanSession::setEditState(bool unsaved, bool pending) {
+    if (unsaved == unsaved_ && pending == updatePending_) return;
+    unsaved_ = unsaved;
+    updatePending_ = pending;
+    view_->editStateChanged();
+}
+
+void LoanSession::markUnsaved() { setEditState(true, updatePending_); }
+
+void LoanSession::markAmortizationEdited() { setEditState(true, true); }
+
+void LoanSession::setFileName(const std::string& path) {
+    fileName_ = path;
+    // A loan put away without a file leaves the dialog without a proposed name too.
+    if (path.empty()) dialogFileName_.clear();
+    saveRecentFileName(configurationFile(), path);
+    view_->fileNameChanged();
+}
+
+std::string LoanSession::savePrompt() const {
+    return fileName_.empty() ? std::string("Save Changes?") : "Save Changes to '" + fileName_ + "'?";
+}
+
+bool LoanSession::settleUnsavedChanges(const PromptRule& rule) {
+    if (!loaded()) return true;
+    if (!unsaved_ && !(rule.askWhenNameless && fileName_.empty())) return true;
+    switch (questions_->askYesNoCancel(savePrompt())) {
+        case Reply::Cancel:
+            return false;
+        case Reply::No:
+            if (rule.noForgetsName) setFileName({});
+            return true;
+        case Reply::Yes:
+            switch (save()) {
+                // A save that failed keeps the loan: the user has been told and decides again.
+                case SaveOutcome::Failed: return false;
+                case SaveOutcome::Cancelled: return !rule.dialogCancelStops;
+                default: return true;
+            }
+    }
+    return false;
+}
+
+void LoanSession::removeWorkingFiles() {
+    if (workingFile_ == vh::workingFilePath(folder_)) removeFile(workingFile_);
+    workingFile_.clear();
+    if (undoCopy_ == vh::undoCopyPath(folder_)) removeFile(undoCopy_);
+    undoCopy_.clear();
+}
+
+RecomputeInputs LoanSession::recomputeInputs() const { return {loanType_, loanAmount_, paymentsPerYear_}; }
+
+GenerationOutcome LoanSession::newLoanCalculation(const LoanInputs& inputs, DateValue today) {
+    removeWorkingFiles();
+    GenerationOutcome outcome = generateLoan(inputs, today);
+    if (!outcome.loan) return outcome;
+    const GeneratedLoan& loan = *outcome.loan;
+    setLoanYears(0);
+    if (!installWorkingFile(folder_, loan.file.bytes())) {
+        questions_->warning("The working file could not be written in " + folder_ + ".");
+        return outcome;
+    }
+    workingFile_ = vh::workingFilePath(folder_);
+    undoCopy_ = vh::undoCopyPath(folder_);
+    loanAmount_ = loan.loanAmount;
+    startDate_ = loan.startDate;
+    paymentsPerYear_ = loan.paymentsPerYear;
+    loanType_ = vh::loanTypeText(static_cast<std::int16_t>(inputs.type));
+    // A loan without a file counts as unsaved.
+    setEditState(fileName_.empty(), false);
+    setLoanYears(loan.financialYears);
+    return outcome;
+}
+
+void LoanSession::newLoan() {
+    if (loaded()) {
+        if (!settleUnsavedChanges({.dialogCancelStops = true})) return;
+        view_->closeLoanWindows();
+        removeWorkingFiles();
+    }
+    setLoanYears(0);
+    setEditState(false, false);
+    setFileName({});
+    view_->resetPanel();
+    view_->lockPanel(false);
+}
+
+void LoanSession::open() {
+    if (loaded()) {
+        if (!settleUnsavedChanges({})) return;
+        dialogFileName_.clear();
+    }
+    const std::string path = questions_->openFileName(dialogFileName_);
+    if (path.empty() || path == "*.vdh" || path == "*.*") return;
+    load(path);
+}
+
+void LoanSession::openFile(const std::string& path) {
+    if (loaded() && !settleUnsavedChanges({})) return;
+    load(path);
+}
+
+void LoanSession::openRecent(const std::string& path) {
+    if (!settleUnsavedChanges({.noForgetsName = true})) return;
+    load(path);
+}
+
+void LoanSession::load(const std::string& path) {
+    view_->closeLoanWindows();
+    view_->lockPanel(true);
+    setLoanYears(0);
+    setEditState(false, false);
+
+    const std::string working = vh::workingFilePath(folder_);
+    // Read before the old working file goes, in case the chosen file is that very file.
+    const auto chosen = readWholeFile(path, kMaxLoanFileBytes);
+    if (workingFile_ == working) removeFile(working);
+    workingFile_ = working;
+    if (chosen) writeFileAtomically(working, *chosen);  // a failed copy fails the check below
+    LoadedLoan loan;
+    bool isLoanFile = false;
+    {
+        RecordFile file;
+        if (file.open(working, true) && passesCheck(file)) {
+            isLoanFile = true;
+            loan = readLoadedLoan(file);
+        }
+    }
+    if (!isLoanFile) {
+        removeFile(working);
+        workingFile_.clear();
+        convertOldFile(path);
+        return;
+    }
+    undoCopy_ = vh::undoCopyPath(folder_);
+    copyLoanFile(working, undoCopy_);
+    setFileName(path);
+    dialogFileName_ = path;
+    showLoaded(loan);
+}
+
+void LoanSession::showLoaded(const LoadedLoan& loan) {
+    if (loan.header) {
+        takeLoanValues(*loan.header);
+        const std::string type = vh::loanTypeText(loan.header->LoanTypeCode);
+        loanType_ = type.empty() ? view_->panelLoanType() : type;
+    }
+    paymentsPerYear_ = loanType_ == "Biweekly" ? 26 : 12;
+    setEditState(fileName_.empty(), false);
+    setLoanYears(loan.summary ? loan.summary->PayoffYear : 0);
+    view_->showLoadedLoan(loan);
+}
+
+void LoanSession::convertOldFile(const std::string& path) {
+    const ConversionResult result = Import0(folder_, path, view_->panelTermUnit());
+    if (!result.loan) {
+        questions_->message(result.message);
+        return;
+    }
+    const ConvertedLoan& loan = *result.loan;
+    setFileName(path);
+    dialogFileName_ = path;
+    workingFile_ = vh::workingFilePath(folder_);
+    undoCopy_ = vh::undoCopyPath(folder_);
+    loanAmount_ = loan.loanAmount;
+    startDate_ = loan.startDate;
+    paymentsPerYear_ = loan.paymentsPerYear;
+    loanType_ = loan.loanTypeText;
+    setEditState(false, false);
+    setLoanYears(loan.summary.PayoffYear);
+    view_->showConvertedLoan(loan);
+}
+
+SaveOutcome LoanSession::save() { return saveTo(false); }
+
+SaveOutcome LoanSession::saveAs() { return saveTo(true); }
+
+SaveOutcome LoanSession::saveTo(bool saveAs) {
+    if (!loaded()) return SaveOutcome::NothingLoaded;
+    view_->closeCharts();
+    std::string target = fileName_;
+    if (saveAs || target.empty()) {
+        target = questions_->saveFileName(saveAs ? fileName_ : std::string());
+        if (target.empty()) return SaveOutcome::Cancelled;
+    }
+    // A reverse mortgage's Save takes no edits of the schedule along; Save As does.
+    const bool reverse = !saveAs && loanType_ == "Reverse Mortgage";
+    const bool takesChanges = unsaved_ && !reverse;
+    if (takesChanges && !applyPendingUpdate("The loan was not saved to '" + target + "'")) return SaveOutcome::Failed;
+    if (isProgramOwnFile(folder_, target) || !saveLoanFile(workingFile_, target)) {
+        questions_->warning("The loan could not be saved to '" + target + "'.\nThat file keeps what it held before.");
+        return SaveOutcome::Failed;
+    }
+    if (takesChanges || reverse) {
+        setEditState(false, false);
+        view_->showSaved();
+    }
+    dialogFileName_ = target;
+    setFileName(target);
+    return SaveOutcome::Saved;
+}
+
+bool LoanSession::closeLoan() {
+    // A save cancelled in its dialog keeps the loan open rather than dropping it unsaved.
+    if (!settleUnsavedChanges({.askWhenNameless = true, .dialogCancelStops = true})) return false;
+    removeWorkingFiles();
+    view_->lockPanel(false);
+    setLoanYears(0);
+    setEditState(false, false);
+    setFileName({});
+    view_->closeLoanWindows();
+    return true;
+}
+
+void LoanSession::start(const std::string& commandLinePath) {
+    const Configuration config = readConfiguration(configurationFile());
+    setFileName(config.lastFile);
+    workingFile_ = vh::workingFilePath(folder_);
+    if (!commandLinePath.empty()) setFileName(commandLinePath);
+    if (fileName_.empty()) {
+        workingFile_.clear();
+        return;
+    }
+    if (!copyLoanFile(fileName_, workingFile_) || fileSize(workingFile_).value_or(0) < kRecordSize) {
+        questions_->message(fileName_ + "\n" + kInvalidLoanFileMessage);
+        return;
+    }
+    LoadedLoan loan;
+    bool isLoanFile = false;
+    {
+        RecordFile file;
+        if (file.open(workingFile_, true) && passesCheck(file)) {
+            isLoanFile = true;
+            loan = readLoadedLoan(file);
+        }
+    }
+    if (!isLoanFile) {
+        removeFile(workingFile_);
+        workingFile_.clear();
+        setFileName({});
+        return;
+    }
+    dialogFileName_ = fileName_;
+    undoCopy_ = vh::undoCopyPath(folder_);
+    copyFileAtomically(workingFile_, undoCopy_);
+    showLoaded(loan);
+}
+
+bool LoanSession::exitProgram(std::int16_t leftTwips, std::int16_t topTwips) {
+    view_->closeCharts();
+    if (loaded()) {
+        // A cancel in the save dialog lets the exit go on; a save that failed does not, as the
+        // working file with the unsaved loan would go next.
+        if (!settleUnsavedChanges({.askWhenNameless = true, .noForgetsName = true})) return false;
+    } else {
+        setFileName({});
+    }
+    view_->closeLoanWindows();
+    removeWorkingFiles();
+    writeExitRecord(configurationFile(), leftTwips, topTwips, fileName_);
+    return true;
+}
+
+RecomputeResult LoanSession::update(std::string_view refusal) {
+    RecomputeResult result = cmdUpdate_Click(workingFile_, recomputeInputs());
+    if (!result.ok()) {
+        view_->updateRefused(result.error);
+        const std::string why = "could not be applied to the schedule (" + result.error + ")";
+        questions_->warning(refusal.empty() ? "The changes " + why + "."
+                                            : std::string(refusal) + ": the changes " + why + ".");
+        return result;
+    }
+    setEditState(unsaved_, false);
+    setLoanYears(yearsOf(result.paymentCount, paymentsPerYear_));
+    view_->showUpdate(result);
+    return result;
+}
+
+bool LoanSession::applyPendingUpdate(std::string_view refusal) {
+    if (!updatePending_) return true;
+    return update(refusal).ok();
+}
+
+UndoResult LoanSession::undo() {
+    UndoResult result = undoEdits(workingFile_, undoCopy_, loanType_, loanAmount_, paymentsPerYear_);
+    if (result.ok) setLoanYears(yearsOf(result.summary.PaymentCount, paymentsPerYear_));
+    return result;
+}
+
+}  // namespace vh

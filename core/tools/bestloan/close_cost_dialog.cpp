@@ -1,0 +1,53 @@
+#include "core/tools/bestloan/close_cost_dialog.h"
+
+#include "core/common/money_text.h"
+#include "core/common/numeric_text.h"
+#include "core/tools/bestloan/selector_file.h"
+
+namespace vh::bestloan {
+
+namespace {
+
+std::array<Currency SelectorCloseCost::*, 7> feeFields() {
+    return {&SelectorCloseCost::AppraisalFee,   &SelectorCloseCost::TitleInsurance, &SelectorCloseCost::BuydownFee,
+            &SelectorCloseCost::TaxServiceFee,  &SelectorCloseCost::ApplicationFee, &SelectorCloseCost::DocPreparation,
+            &SelectorCloseCost::Other};
+}
+
+}  // namespace
+
+CloseCostDialogTexts LoadCloseCostDialog(const std::string& folder, Loan loan, const std::string& loanText) {
+    const SelectorImage file = SelectorImage::load(folder);
+    const SelectorCloseCost cost = file.closeCost(loan).value_or(SelectorCloseCost{});
+    CloseCostDialogTexts t;
+    t.entries[0] = singleText(cost.DiscountPoints);
+    t.entries[1] = singleText(cost.OriginationPoints);
+    const auto fields = feeFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) t.entries[i + 2] = formatMoney(cost.*fields[i]);
+    t.lblDiscount = pointsAmountText(loanText, t.entries[0]).value_or("");
+    t.lblOriFee = pointsAmountText(loanText, t.entries[1]).value_or("");
+    t.lblTotalFixFee = formatMoney(cost.TotalFixedFees);
+    return t;
+}
+
+CloseCostSaveResult SaveCloseCostDialog(const std::string& folder, Loan loan, const CloseCostEntries& entries,
+                                        const std::string& totalText) {
+    CloseCostSaveResult result;
+    SelectorImage file = SelectorImage::load(folder);
+    SelectorCloseCost cost = file.closeCost(loan).value_or(SelectorCloseCost{});
+    if (auto v = parseNumber(entries[0])) cost.DiscountPoints = static_cast<float>(*v);
+    if (auto v = parseNumber(entries[1])) cost.OriginationPoints = static_cast<float>(*v);
+    const auto fields = feeFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (auto v = parseCurrency(entries[i + 2])) cost.*fields[i] = *v;
+    if (auto total = parseCurrency(totalText)) cost.TotalFixedFees = *total;
+    file.setCloseCost(loan, cost);
+    result.feesText = formatMoney(cost.TotalFixedFees);
+    SelectorHeader header = file.header();
+    if (auto fees = parseNumber(result.feesText)) header.of(loan).Fees = static_cast<float>(*fees);
+    file.setHeader(header);
+    result.ok = file.save();
+    return result;
+}
+
+}  // namespace vh::bestloan

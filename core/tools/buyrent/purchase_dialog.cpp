@@ -1,0 +1,166 @@
+#include "core/tools/buyrent/purchase_dialog.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/common/money_text.h"
+#include "core/common/numeric_text.h"
+#include "core/common/rounding.h"
+#include "core/tools/buyrent/buyrent_file.h"
+
+namespace vh::buyrent {
+
+namespace {
+
+double numberOr0(const std::string& text) { return parseNumber(text).value_or(0); }
+float percentOf(const std::string& text) { return static_cast<float>(numberOr0(text)); }
+Currency amountOf(const std::string& text) { return parseCurrency(text).value_or(Currency()); }
+
+}  // namespace
+
+MortgageResult CalculateMortgage(const std::string& folder, const std::string& txtP, const std::string& txtR,
+                                 const std::string& txtY) {
+    MortgageResult result;
+    const auto p = parseNumber(txtP);
+    const auto r = parseNumber(txtR);
+    const auto y = parseNumber(txtY);
+    if (!p || !r || !y || *p == 0 || *y <= 0) {
+        result.ok = true;
+        return result;
+    }
+    if (*y > kMaxYears) {
+        result.ok = true;
+        result.yearsEmptied = true;
+        return result;
+    }
+    try {
+        const int months = 12 * static_cast<int>(std::ceil(*y));
+        const double i = *r / 1200;
+        const double m = PR(*r == 0 ? *p / months : *p * i / (1 - std::pow(1 + i, -months)));
+        result.lblMonthlyPay = formatMoney(m);
+        if (result.lblMonthlyPay.empty()) return result;
+        const Currency payment = C2(m);
+
+        BuyRentImage file = BuyRentImage::load(folder);
+        Currency balance = parseCurrency(txtP).value_or(C2(*p));
+        Currency yearToDate, cumInterest, cumPayments, cumPrincipal;
+        for (int k = 1; k <= months; ++k) {
+            if ((k - 1) % 12 == 0) yearToDate = Currency();
+            BuyRentMonth row;
+            row.Sequence = static_cast<std::int16_t>((k + 11) / 12);
+            row.Payment = payment;
+            row.Interest = C2(balance.toDouble() * *r / 1200);
+            yearToDate += row.Interest;
+            cumInterest += row.Interest;
+            cumPayments += payment;
+            row.Principal = payment - row.Interest;
+            balance -= row.Principal;
+            cumPrincipal += row.Principal;
+            row.YearToDateInterest = yearToDate;
+            row.Balance = balance;
+            row.CumulativeInterest = cumInterest;
+            row.CumulativePrincipal = cumPrincipal;
+            row.CumulativePayments = cumPayments;
+            file.setMonth(k, row);
+        }
+        result.monthsWritten = months;
+        result.ok = file.save(Durability::Scratch);
+    } catch (const CurrencyOverflow&) {
+        result = MortgageResult{};
+    }
+    return result;
+}
+
+bool WriteZeroMonths(const std::string& folder) {
+    BuyRentImage file = BuyRentImage::load(folder);
+    for (int k = 1; k <= kMaxMonths; ++k) {
+        BuyRentMonth zero;
+        zero.Sequence = static_cast<std::int16_t>(k);
+        file.setMonth(k, zero);
+    }
+    return file.save();
+}
+
+PurchaseClosingCosts PurchaseClosingCostTotals(const std::string& txtP, const std::string& txtR,
+                                               const std::string& txtY, const CloseCostEntries& entries) {
+    PurchaseClosingCosts c;
+    const auto y = parseNumber(txtY);
+    if (!isNumeric(txtP) || !isNumeric(txtR) || !y || *y == 0) {
+        c.reset = true;
+        c.entries = {"0", "0", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"};
+        c.lblDiscount = c.lblOriFee = c.lblTotalFixFee = "$0.00";
+        return c;
+    }
+    c.entries = entries;
+    c.lblDiscount = pointsAmountText(txtP, entries[0]).value_or("$0.00");
+    c.lblOriFee = pointsAmountText(txtP, entries[1]).value_or("$0.00");
+    c.lblTotalFixFee = closingCostTotalText(txtP, entries).value_or("");
+    return c;
+}
+
+PurchaseDialogTexts LoadPurchaseDialog(const std::string& folder) {
+    const BuyRentImage file = BuyRentImage::load(folder);
+    const BuyRentInfo info = file.info().value_or(BuyRentInfo{});
+    const BuyRentCloseCost cost = file.closeCost().value_or(BuyRentCloseCost{});
+    PurchaseDialogTexts t;
+    t.txtP = formatMoney(info.LoanAmount);
+    t.txtR = rateText(info.InterestRate);
+    t.txtY = std::to_string(info.YearsInLoan);
+    t.lblMonthlyPay = formatMoney(info.MonthlyPayment);
+    t.txtPurchasingPrice = formatMoney(info.PurchasingPrice);
+    t.txtARate = rateText(info.AppreciationRate);
+    t.txtSellingCostRate = rateText(info.SellingCostRate);
+    t.comboFederalTax = rateText(info.FederalTaxRate);
+    t.txtStateTax = rateText(info.StateTaxRate);
+    t.txtLocalTax = rateText(info.LocalTaxRate);
+    t.closeCost[0] = rateText(cost.DiscountPoints);
+    t.closeCost[1] = rateText(cost.OriginationPoints);
+    const Currency fees[] = {cost.AppraisalFee,   cost.TitleInsurance, cost.BuydownFee, cost.TaxServiceFee,
+                             cost.ApplicationFee, cost.DocPreparation, cost.Other};
+    for (std::size_t i = 0; i < 7; ++i) t.closeCost[i + 2] = formatMoney(fees[i]);
+    const double loan = info.LoanAmount.toDouble();
+    t.lblDiscount = formatMoney(loan * static_cast<double>(cost.DiscountPoints) / 100);
+    t.lblOriFee = formatMoney(loan * static_cast<double>(cost.OriginationPoints) / 100);
+    t.lblTotalFixFee = formatMoney(cost.TotalFixedFees);
+    return t;
+}
+
+PurchaseOkResult PurchaseDialogOK(const std::string& folder, const PurchaseDialogTexts& t) {
+    PurchaseOkResult result;
+    result.lblMonthlyPay = isNumeric(t.lblMonthlyPay) ? t.lblMonthlyPay : "$0.00";
+    result.lblTotalFixFee = isNumeric(t.lblTotalFixFee) ? t.lblTotalFixFee : "$0.00";
+    const Currency loan = amountOf(t.txtP);
+    if (loan == Currency()) result.lblMonthlyPay = "0";
+    result.txtMonthlyMortgage = result.lblMonthlyPay;
+
+    BuyRentImage file = BuyRentImage::load(folder);
+    BuyRentInfo info = file.info().value_or(BuyRentInfo{});
+    info.LoanAmount = loan;
+    info.InterestRate = percentOf(t.txtR);
+    const double years = std::nearbyint(numberOr0(t.txtY));  // halves to even
+    info.YearsInLoan = years >= std::numeric_limits<std::int16_t>::min() &&
+                               years <= std::numeric_limits<std::int16_t>::max()
+                           ? static_cast<std::int16_t>(years)
+                           : std::int16_t{0};
+    info.PurchasingPrice = amountOf(t.txtPurchasingPrice);
+    info.AppreciationRate = percentOf(t.txtARate);
+    info.SellingCostRate = percentOf(t.txtSellingCostRate);
+    info.FederalTaxRate = percentOf(t.comboFederalTax);
+    info.StateTaxRate = percentOf(t.txtStateTax);
+    info.LocalTaxRate = percentOf(t.txtLocalTax);
+    info.MonthlyPayment = amountOf(result.lblMonthlyPay);
+    file.setInfo(info);
+
+    BuyRentCloseCost cost;
+    cost.DiscountPoints = percentOf(t.closeCost[0]);
+    cost.OriginationPoints = percentOf(t.closeCost[1]);
+    Currency* fees[] = {&cost.AppraisalFee,   &cost.TitleInsurance, &cost.BuydownFee, &cost.TaxServiceFee,
+                        &cost.ApplicationFee, &cost.DocPreparation, &cost.Other};
+    for (std::size_t i = 0; i < 7; ++i) *fees[i] = amountOf(t.closeCost[i + 2]);
+    cost.TotalFixedFees = amountOf(result.lblTotalFixFee);
+    file.setCloseCost(cost);
+    result.ok = file.save();
+    return result;
+}
+
+}  // namespace vh::buyrent

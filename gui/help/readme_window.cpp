@@ -1,0 +1,77 @@
+#include "gui/help/readme_window.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "core/formats/loan_records.h"
+#include "gui/base/layout_units.h"
+#include "gui/help/product_info.h"
+
+namespace vh::ui {
+
+namespace {
+
+constexpr int kWidth = twips(11880);
+constexpr int kStartHeight = twips(6600);
+constexpr int kMargin = 8;
+constexpr int kTitleHeight = 22;
+constexpr int kTextTop = kMargin + kTitleHeight + 4;
+// The text takes the window's height less 1080 twips, a height that counts the title bar (about
+// 30 pixels): in the window's own area that leaves the title line above and a margin below.
+constexpr int kTextHeightLess = kTextTop + kMargin;
+constexpr int kMinTextHeight = 96;
+
+}  // namespace
+
+QString frmReadme::document() {
+    QFile file(":/docs/readme.txt");
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+frmReadme::frmReadme(const QString& programFile, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("frmReadme");
+    setWindowTitle(kProductName);
+    // No minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    ReadmeTitle_ = new QLineEdit(this);
+    ReadmeTitle_->setObjectName("ReadmeTitle");
+    ReadmeTitle_->setReadOnly(true);
+    ReadmeTitle_->setAlignment(Qt::AlignCenter);
+    ReadmeTitle_->setGeometry(kMargin, kMargin, kWidth - 2 * kMargin, kTitleHeight);
+    QFont titleFont = ReadmeTitle_->font();
+    titleFont.setPixelSize(12);
+    titleFont.setBold(true);
+    ReadmeTitle_->setFont(titleFont);
+    const auto date = programFileDate(programFile);
+    ReadmeTitle_->setText(date ? QString(kProductName) + ", " + versionLine(*date) : "Name, Version, Date");
+
+    Text1_ = new QPlainTextEdit(this);
+    Text1_->setObjectName("Text1");
+    Text1_->setReadOnly(true);
+    Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Courier 12: a typewriter face, whichever the desktop has.
+    QFont courier("Courier");
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setFixedPitch(true);
+    courier.setPixelSize(16);
+    Text1_->setFont(courier);
+    Text1_->setPlainText(document());
+    Text1_->move(kMargin, kTextTop);
+
+    setFixedWidth(kWidth);
+    setMinimumHeight(kTextHeightLess + kMinTextHeight);
+    resize(kWidth, kStartHeight);
+    Text1_->setFocus();
+}
+
+void frmReadme::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Text1_->resize(kWidth - 2 * kMargin, std::max(0, height() - kTextHeightLess));
+}
+
+}  // namespace vh::ui

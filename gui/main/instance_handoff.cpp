@@ -1,0 +1,75 @@
+#include "gui/main/instance_handoff.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+namespace vh::ui {
+
+namespace {
+
+constexpr int kWaitMs = 3000;
+// A request is one path; anything longer is no request of ours.
+constexpr qint64 kMaxRequestBytes = 64 * 1024;
+// The room a Unix socket's path has (sun_path), less its terminating zero.
+constexpr qsizetype kMaxSocketPath = 107;
+
+}  // namespace
+
+QString handOffSocketName(const QString& programFolder) {
+    const QString inFolder = QDir(programFolder).filePath("Vardenholt.socket");
+    if (inFolder.toLocal8Bit().size() <= kMaxSocketPath) return inFolder;
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty()) base = QDir::tempPath();
+    const QByteArray key = QCryptographicHash::hash(QDir(programFolder).absolutePath().toUtf8(), QCryptographicHash::Sha1);
+    return QDir(base).filePath("vardenholt-" + QString::fromLatin1(key.toHex().left(16)) + ".socket");
+}
+
+HandOffServer::HandOffServer(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, &HandOffServer::accept);
+}
+
+bool HandOffServer::listen(const QString& programFolder) {
+    const QString name = handOffSocketName(programFolder);
+    // Left over from a program that ended without cleaning up; the folder's lock says it is gone.
+    QLocalServer::removeServer(name);
+    return server_->listen(name);
+}
+
+void HandOffServer::accept() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (socket->bytesAvailable() > kMaxRequestBytes) {
+                socket->abort();
+                return;
+            }
+            QDataStream in(socket);
+            in.startTransaction();
+            QString path;
+            in >> path;
+            if (!in.commitTransaction()) return;  // the rest is on its way
+            socket->disconnectFromServer();
+            emit handedOver(path);
+        });
+    }
+}
+
+bool handOver(const QString& programFolder, const QString& absolutePath) {
+    QLocalSocket socket;
+    socket.connectToServer(handOffSocketName(programFolder));
+    if (!socket.waitForConnected(kWaitMs)) return false;
+    QByteArray request;
+    QDataStream out(&request, QIODevice::WriteOnly);
+    out << absolutePath;
+    socket.write(request);
+    if (!socket.waitForBytesWritten(kWaitMs)) return false;
+    socket.disconnectFromServer();
+    return true;
+}
+
+}  // namespace vh::ui

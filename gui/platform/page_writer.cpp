@@ -1,0 +1,96 @@
+#include "gui/platform/page_writer.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <algorithm>
+
+namespace vh::ui {
+
+PageWriter::PageWriter(QPagedPaintDevice* device) : device_(device), font_("Arial", 10) {
+    if (!painter_.begin(device)) {
+        failed_ = true;
+        return;
+    }
+    font_.setStyleHint(QFont::SansSerif);
+    const QFontMetricsF reference(font_, device);
+    const QRectF area = device->pageLayout().paintRectPixels(device->logicalDpiX());
+    const qreal needed = reference.averageCharWidth() * kReportColumns;
+    scale_ = needed > area.width() ? area.width() / needed : 1.0;
+    painter_.scale(scale_, scale_);
+    width_ = area.width() / scale_;
+    height_ = area.height() / scale_;
+    applyFont();
+}
+
+void PageWriter::applyFont() {
+    if (!failed_) painter_.setFont(font_);
+}
+
+qreal PageWriter::columnWidth() const { return QFontMetricsF(font_, device_).averageCharWidth(); }
+qreal PageWriter::lineHeight() const { return QFontMetricsF(font_, device_).lineSpacing(); }
+
+void PageWriter::setFontName(const std::string& name) {
+    font_.setFamily(QString::fromStdString(name));
+    applyFont();
+}
+
+void PageWriter::setFontSize(int points) {
+    if (points > 0) font_.setPointSize(points);
+    applyFont();
+}
+
+void PageWriter::setBold(bool bold) {
+    font_.setBold(bold);
+    applyFont();
+}
+
+void PageWriter::makeRoom(qreal height) {
+    if (y_ > 0 && y_ + height > height_) newPage();
+}
+
+void PageWriter::printAt(int column, const std::string& text) {
+    if (failed_) return;
+    const QFontMetricsF metrics(font_, device_);
+    makeRoom(metrics.lineSpacing());
+    qreal x = std::max(0, column - 1) * metrics.averageCharWidth();
+    // A text that would start inside the previous one keeps a space's distance from it.
+    if (penX_ > 0 && x < penX_ + metrics.horizontalAdvance(' ') / 2) x = penX_ + metrics.horizontalAdvance(' ');
+    const QString t = QString::fromStdString(text);
+    painter_.drawText(QPointF(x, y_ + metrics.ascent()), t);
+    penX_ = x + metrics.horizontalAdvance(t);
+}
+
+void PageWriter::endLine() {
+    if (failed_) return;
+    makeRoom(lineHeight());
+    y_ += lineHeight();
+    penX_ = 0;
+}
+
+void PageWriter::newPage() {
+    if (failed_) return;
+    if (!device_->newPage()) {
+        failed_ = true;
+        return;
+    }
+    ++page_;
+    y_ = 0;
+    penX_ = 0;
+}
+
+void PageWriter::printImage(const QImage& image) {
+    if (failed_ || image.isNull()) return;
+    if (penX_ > 0) endLine();
+    const qreal room = y_ > 0 ? height_ - y_ : height_;
+    QSizeF size = QSizeF(image.size()).scaled(QSizeF(width_, height_), Qt::KeepAspectRatio);
+    if (size.height() > room) newPage();
+    painter_.drawImage(QRectF(QPointF(0, y_), size), image);
+    y_ += size.height();
+}
+
+bool PageWriter::finish() {
+    if (painter_.isActive() && !painter_.end()) failed_ = true;
+    return !failed_;
+}
+
+}  // namespace vh::ui

@@ -1,0 +1,55 @@
+#pragma once
+// A report painted onto the sheets of a printer or a PDF file: texts at character columns of
+// the current font's average character width from the left margin, lines advancing by the
+// font's line spacing, a new sheet when the next line would run past the bottom.
+
+#include <QFont>
+#include <QPainter>
+
+#include "gui/platform/platform.h"
+
+class QPagedPaintDevice;
+
+namespace vh::ui {
+
+class PageWriter : public PrintSurface {
+public:
+    // The widest report needs this many columns of Arial 10; a sheet narrower than that shows
+    // the whole report a little smaller.
+    static constexpr int kReportColumns = 132;
+
+    explicit PageWriter(QPagedPaintDevice* device);
+
+    void setFontName(const std::string& name) override;
+    void setFontSize(int points) override;
+    void setBold(bool bold) override;
+    void printAt(int column, const std::string& text) override;
+    void endLine() override;
+    int pageNumber() const override { return page_; }
+    void newPage() override;
+    bool failed() const override { return failed_; }
+    void printImage(const QImage& image) override;
+
+    // Ends the document; false when the device failed at any point.
+    bool finish();
+
+private:
+    void applyFont();
+    qreal columnWidth() const;
+    qreal lineHeight() const;
+    // Starts a new sheet when `height` more would run past the bottom of this one.
+    void makeRoom(qreal height);
+
+    QPagedPaintDevice* device_;
+    QPainter painter_;
+    QFont font_;
+    qreal scale_ = 1;
+    qreal width_ = 0;   // of a sheet's printable area, in the painter's units
+    qreal height_ = 0;
+    qreal y_ = 0;       // top of the current line
+    qreal penX_ = 0;    // end of the last text on the current line
+    int page_ = 1;
+    bool failed_ = false;
+};
+
+}  // namespace vh::ui

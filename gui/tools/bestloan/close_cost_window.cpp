@@ -1,0 +1,153 @@
+#include "gui/tools/bestloan/close_cost_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/closing_costs/closing_costs.h"
+#include "core/tools/bestloan/close_cost_dialog.h"
+#include "gui/base/entry_conventions.h"
+#include "gui/tools/bestloan/editing_keys.h"
+
+namespace vh::ui {
+
+namespace {
+
+constexpr int kWidth = 318;
+constexpr int kLabelWidth = 170;
+constexpr int kFieldLeft = 180;
+constexpr int kFieldWidth = 126;
+constexpr int kLine = 26;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+const char* const kCaptions[frmCloseCost::kEntries] = {
+    "Discount Points %:      ", "Origination fee Points %:", "Appraisal Fee:", "Title Insurance:", "Buydown Fee:",
+    "Tax Service Fee:",         "Application Fee:",          "Doc. Preparation:", "Other:"};
+
+QLabel* amountLabel(QWidget* parent, const char* name, int y) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(kFieldLeft, y, kFieldWidth, 20);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMargin(3);
+    return l;
+}
+
+}  // namespace
+
+frmCloseCost::frmCloseCost(const QString& programFolder, bestloan::Loan loan, QLineEdit* selectorLoan, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      folder_(programFolder), loan_(loan), selectorLoan_(selectorLoan) {
+    setObjectName("frmCloseCost");
+    setWindowTitle(loan == bestloan::Loan::A ? "Fixed Fees_LoanA" : "Fixed Fees_LoanB");
+
+    auto* tab = new QPushButton("Tabkeys", this);
+    tab->setObjectName("cmdTabkeysClosingCost");
+    auto* conventions = new EntryConventions(this, tab);
+    int y = 10;
+    for (int i = 0; i < kEntries; ++i) {
+        auto* caption = new QLabel(kCaptions[i], this);
+        caption->setGeometry(10, y, kLabelWidth, 22);
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString("txtclosecost(%1)").arg(i));
+        e->setGeometry(kFieldLeft, y, kFieldWidth, 22);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        FieldRules rules = numericField();
+        if (i < 2) rules.allowsValue = [](double v) { return v < 100; };
+        conventions->add(e, rules);
+        e->installEventFilter(this);
+        txtclosecost_[static_cast<std::size_t>(i)] = e;
+        y += kLine;
+        if (i == 0) lblDiscount_ = amountLabel(this, "lblDiscount", y - 4);
+        if (i == 1) lblOriFee_ = amountLabel(this, "lblOriFee", y - 4);
+        if (i < 2) y += 20;
+    }
+    auto* totalCaption = new QLabel("Total Fixed Fees:", this);
+    totalCaption->setGeometry(10, y + 4, kLabelWidth, 22);
+    QFont bold = totalCaption->font();
+    bold.setBold(true);
+    totalCaption->setFont(bold);
+    lblTotalFixFee_ = new QLabel(this);
+    lblTotalFixFee_->setObjectName("lblTotalFixFee");
+    lblTotalFixFee_->setGeometry(kFieldLeft, y + 4, kFieldWidth, 22);
+    lblTotalFixFee_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTotalFixFee_->setFrameShape(QFrame::Panel);
+    lblTotalFixFee_->setFrameShadow(QFrame::Sunken);
+    lblTotalFixFee_->setMargin(3);
+    lblTotalFixFee_->setFont(bold);
+    y += 40;
+    cmdOK_ = new QPushButton("OK", this);
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setGeometry((kWidth - 90) / 2, y, 90, 28);
+    cmdOK_->setAutoDefault(false);
+    connect(cmdOK_, &QPushButton::clicked, this, &frmCloseCost::cmdOK_Click);
+    const int height = y + 40;
+    tab->setGeometry(0, height + 20, 60, 20);
+    connect(conventions, &EntryConventions::fieldLeft, this, [this](QLineEdit* e) {
+        if (const int i = entryIndex(e); i >= 0) entryLeft(i);
+    });
+
+    setFixedSize(kWidth, height);
+    load();
+}
+
+int frmCloseCost::entryIndex(const QObject* widget) const {
+    for (int i = 0; i < kEntries; ++i)
+        if (txtclosecost_[static_cast<std::size_t>(i)] == widget) return i;
+    return -1;
+}
+
+std::string frmCloseCost::loanText() const { return selectorLoan_ ? selectorLoan_->text().toStdString() : ""; }
+
+void frmCloseCost::load() {
+    const bestloan::CloseCostDialogTexts t = bestloan::LoadCloseCostDialog(folder_.toStdString(), loan_, loanText());
+    for (int i = 0; i < kEntries; ++i)
+        txtclosecost_[static_cast<std::size_t>(i)]->setText(qs(t.entries[static_cast<std::size_t>(i)]));
+    lblDiscount_->setText(qs(t.lblDiscount));
+    lblOriFee_->setText(qs(t.lblOriFee));
+    lblTotalFixFee_->setText(qs(t.lblTotalFixFee));
+}
+
+bool frmCloseCost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && changesText(static_cast<QKeyEvent*>(event)->key()))
+        if (const int i = entryIndex(watched); i >= 0) entryKeyReleased(i);
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmCloseCost::entryKeyReleased(int i) {
+    const std::string loan = loanText();
+    if (i < 2) {
+        QLabel* amount = i == 0 ? lblDiscount_ : lblOriFee_;
+        const auto shown = pointsAmountText(loan, txtclosecost_[static_cast<std::size_t>(i)]->text().toStdString());
+        if (shown) amount->setText(qs(*shown));
+    }
+    CloseCostEntries entries;
+    for (std::size_t e = 0; e < entries.size(); ++e) entries[e] = txtclosecost_[e]->text().toStdString();
+    if (const auto total = closingCostTotalText(loan, entries)) lblTotalFixFee_->setText(qs(*total));
+}
+
+void frmCloseCost::entryLeft(int i) {
+    QLineEdit* e = txtclosecost_[static_cast<std::size_t>(i)];
+    const std::string text = e->text().toStdString();
+    e->setText(qs(i < 2 ? pointsEntryOnLeave(text) : feeEntryOnLeave(text)));
+}
+
+void frmCloseCost::cmdOK_Click() { close(); }
+
+void frmCloseCost::closeEvent(QCloseEvent* event) {
+    // OK and the window frame's close store alike, once.
+    if (!done_) {
+        done_ = true;
+        CloseCostEntries entries;
+        for (std::size_t e = 0; e < entries.size(); ++e) entries[e] = txtclosecost_[e]->text().toStdString();
+        const bestloan::CloseCostSaveResult result = bestloan::SaveCloseCostDialog(
+            folder_.toStdString(), loan_, entries, lblTotalFixFee_->text().toStdString());
+        emit stored(qs(result.feesText));
+    }
+    event->accept();
+}
+
+}  // namespace vh::ui

@@ -1,0 +1,316 @@
+// The selector window's controls and their places: the shared start date and amount, Calculate,
+// the year buttons, a frame per loan with its fields and columns, and the verdict underneath.
+
+#include "gui/tools/bestloan/compare_window.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "gui/base/app_state.h"
+#include "gui/base/entry_conventions.h"
+#include "gui/base/layout_units.h"
+#include "gui/tools/bestloan/compare_colours.h"
+
+namespace vh::ui {
+
+using bestloan::Loan;
+
+namespace {
+
+constexpr int kMargin = 6;
+constexpr int kPayNoWidth = 36;
+constexpr int kDateWidth = 78;
+constexpr int kFrameWidth = 332;
+constexpr int kFrameTop = 42;
+constexpr int kFieldsHeight = 22;
+constexpr int kHeaderTop = 102;  // inside a frame
+constexpr int kHeaderHeight = 30;
+constexpr int kRowHeight = 19;
+constexpr int kRowsTop = kHeaderTop + kHeaderHeight;
+constexpr int kFrameHeight = kRowsTop + frmCompare::kRows * kRowHeight + 4;
+constexpr int kFrame1Left = kMargin + kPayNoWidth + kDateWidth + 4;
+constexpr int kFrame2Left = kFrame1Left + kFrameWidth + 4;
+constexpr int kWidth = kFrame2Left + kFrameWidth + kMargin;
+constexpr int kVerdictTop = kFrameTop + kFrameHeight + 6;
+constexpr int kVerdictHeight = 68;
+constexpr int kHeight = kVerdictTop + kVerdictHeight + kMargin;
+
+// The columns of a loan inside its frame: interest to date, extra payment, remaining principal.
+constexpr int kInterestLeft = 4;
+constexpr int kInterestWidth = 106;
+constexpr int kExtraLeft = kInterestLeft + kInterestWidth;
+constexpr int kExtraWidth = 102;
+constexpr int kRemainingLeft = kExtraLeft + kExtraWidth;
+constexpr int kRemainingWidth = 116;
+
+QFont boldFont(QFont f) {
+    f.setBold(true);
+    return f;
+}
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+frmCompare::frmCompare(AppState& state, Platform& platform, const MainLoanInputs& mainLoan, QWidget* parent)
+    // A dialog-type window of the main window: kept above it and out of the task bar, with its
+    // own keyboard shortcuts (a tool window would hand Alt+C to the main window's menu).
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state), platform_(platform) {
+    setObjectName("frmCompare");
+    setWindowTitle("Best Loan Selector or Refinancing");
+    loans_[0].loan = Loan::A;
+    loans_[1].loan = Loan::B;
+
+    buildTop();
+    buildLoanFrame(loans_[0], kFrame1Left, kFrame1Background, kFrame1Title);
+    buildLoanFrame(loans_[1], kFrame2Left, kFrame2Background, kFrame2Title);
+    buildColumns();
+
+    txtBestChoice_ = new QPlainTextEdit(this);
+    txtBestChoice_->setObjectName("txtBestChoice");
+    txtBestChoice_->setGeometry(kMargin, kVerdictTop, kWidth - 2 * kMargin, kVerdictHeight);
+    txtBestChoice_->setReadOnly(true);
+    txtBestChoice_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtBestChoice_->setFont(boldFont(txtBestChoice_->font()));
+    QPalette verdict = txtBestChoice_->palette();
+    verdict.setColor(QPalette::Text, kVerdictBlue);
+    txtBestChoice_->setPalette(verdict);
+
+    cmdTabkeys_ = new QPushButton("Tabkeys", this);
+    cmdTabkeys_->setObjectName("cmdTabkeys");
+    cmdTabkeys_->setGeometry(0, kHeight + 20, 60, 20);
+    conventions_ = new EntryConventions(this, cmdTabkeys_);
+    registerFields();
+    setTabOrder();
+
+    setFixedSize(kWidth, kHeight);
+    Load(mainLoan);
+}
+
+void frmCompare::buildTop() {
+    cmdNewLoan_ = new QPushButton("&Calculate", this);
+    cmdNewLoan_->setObjectName("cmdNewLoan");
+    cmdNewLoan_->setGeometry(kMargin, 8, kPayNoWidth + kDateWidth, 28);
+    cmdNewLoan_->setFont(boldFont(cmdNewLoan_->font()));
+    QPalette green = cmdNewLoan_->palette();
+    green.setColor(QPalette::Button, kCalculateGreen);
+    cmdNewLoan_->setPalette(green);
+    cmdNewLoan_->setEnabled(false);
+    cmdNewLoan_->setAutoDefault(false);
+    connect(cmdNewLoan_, &QPushButton::clicked, this, [this] { cmdNewLoan_Click(); });
+
+    // Thirty year buttons across the width of the two frames.
+    const double step = (kWidth - kMargin - kFrame1Left - 21) / double(kYears - 1);
+    for (int k = 0; k < kYears; ++k) {
+        auto* b = new QPushButton(QString::number(k + 1), this);
+        b->setObjectName(QString("cmdYear(%1)").arg(k));
+        b->setGeometry(kFrame1Left + static_cast<int>(k * step + 0.5), 10, 21, 24);
+        b->setEnabled(false);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, k] { ShowSelectorYear(k); });
+        cmdYear_[static_cast<std::size_t>(k)] = b;
+    }
+
+    const int w = kPayNoWidth + kDateWidth;
+    auto label = [this, w](const char* name, const char* caption, int y) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(name);
+        l->setGeometry(kMargin, y, w, 18);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    auto field = [this, w](const char* name, int y) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(name);
+        e->setGeometry(kMargin, y, w, kFieldsHeight);
+        e->setAlignment(Qt::AlignCenter);
+        return e;
+    };
+    lblStartDate_ = label("lblStartDate", "Start Date", kFrameTop + 6);
+    txtStartDate_ = field("txtStartDate", kFrameTop + 24);
+    txtStartDate_->setToolTip("Double-click for today's date");
+    lblLoan_ = label("lblLoan", "Loan Amount", kFrameTop + 52);
+    txtLoan_ = field("txtLoan", kFrameTop + 70);
+}
+
+void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background, const QColor& title) {
+    const bool a = side.loan == Loan::A;
+    const char* digit = a ? "1" : "2";
+    auto name = [digit](const char* base) { return QString(base) + digit; };
+
+    auto* frame = new QGroupBox(a ? "Loan A" : "Loan B", this);
+    frame->setObjectName(a ? "Frame1" : "Frame2");
+    frame->setGeometry(x, kFrameTop, kFrameWidth, kFrameHeight);
+    frame->setAutoFillBackground(true);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, title);
+    frame->setPalette(pal);
+    side.frame = frame;
+
+    auto label = [frame](const char* caption, int lx, int y, int w) {
+        auto* l = new QLabel(caption, frame);
+        l->setGeometry(lx, y, w, kFieldsHeight);
+        setTextColour(l, Qt::black);
+        return l;
+    };
+    auto field = [frame, &name](const char* base, int fx, int y, int w) {
+        auto* e = new QLineEdit(frame);
+        e->setObjectName(name(base));
+        e->setGeometry(fx, y, w, kFieldsHeight);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return e;
+    };
+    label("Rate %:", 8, 22, 104);
+    side.txtRate = field("txtRate", 112, 22, 92);
+    label("Fixed Fees:", 8, 48, 104);
+    // A little narrower than the rate, so that "Years" and "Months" fit whole beside it.
+    side.txtCloseCost = field("txtCloseCost", 112, 48, 86);
+    side.txtCloseCost->setReadOnly(true);
+    side.txtCloseCost->setCursor(Qt::PointingHandCursor);
+    side.txtCloseCost->setToolTip("Click to enter the closing costs");
+    label("Monthly Payment:", 8, 74, 104);
+    side.txtMonthPay = field("txtMonthPay", 112, 74, 92);
+    side.txtMonthPay->setEnabled(false);
+    label("Term:", 210, 22, 36);
+    side.txtTerm = field("txtTerm", 248, 22, 78);
+
+    side.optYear = new QRadioButton("Years", frame);
+    side.optYear->setObjectName(name("optYear"));
+    side.optYear->setGeometry(202, 48, 58, kFieldsHeight);
+    side.optMonth = new QRadioButton("Months", frame);
+    side.optMonth->setObjectName(name("optMonth"));
+    side.optMonth->setGeometry(260, 48, 70, kFieldsHeight);
+    for (QRadioButton* o : {side.optYear, side.optMonth}) setTextColour(o, Qt::black);
+    side.optYear->setChecked(true);
+
+    side.cmdClear = new QPushButton(a ? "Clear A" : "Clear B", frame);
+    side.cmdClear->setObjectName(name("cmdClear"));
+    side.cmdClear->setGeometry(230, 73, 96, 24);
+    side.cmdClear->setAutoDefault(false);
+    connect(side.cmdClear, &QPushButton::clicked, this, [this, loan = side.loan] { cmdClear_Click(loan); });
+    for (QRadioButton* o : {side.optYear, side.optMonth})
+        connect(o, &QRadioButton::clicked, this, [this, &side] {
+            // Another unit is a changed input of a loan still to be computed.
+            if (!isComputed(side.loan) && !side.txtTerm->text().isEmpty()) cmdNewLoan_->setEnabled(true);
+        });
+
+    addHeader(frame, a ? "lblInterest1" : "lblInterest2", "      Interest       to Date ", kInterestLeft, kHeaderTop,
+              kInterestWidth);
+    addHeader(frame, a ? "lblExtra1" : "lblExtra2", "  Extra Payment", kExtraLeft, kHeaderTop, kExtraWidth);
+    addHeader(frame, a ? "lblRemaining1" : "lblRemaining2", "       Remaining        Principal ", kRemainingLeft,
+              kHeaderTop, kRemainingWidth);
+    const char* interest = a ? "int1(%1)" : "int2(%1)";
+    const char* extra = a ? "e1(%1)" : "e2(%1)";
+    const char* remaining = a ? "r1(%1)" : "r2(%1)";
+    for (int i = 0; i < kRows; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        side.interest[r] = addCell(frame, QString(interest).arg(i), kInterestLeft, i, kInterestWidth, false);
+        side.extra[r] = addCell(frame, QString(extra).arg(i), kExtraLeft, i, kExtraWidth, true);
+        side.remaining[r] = addCell(frame, QString(remaining).arg(i), kRemainingLeft, i, kRemainingWidth, false);
+        side.extra[r]->setEnabled(false);
+    }
+}
+
+void frmCompare::buildColumns() {
+    const int top = kFrameTop + kHeaderTop;
+    addHeader(this, "lblPayNo", "  Pay  No.", kMargin, top, kPayNoWidth);
+    addHeader(this, "lblDate", "      Payment     Date", kMargin + kPayNoWidth, top, kDateWidth);
+    for (int i = 0; i < kRows; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        n1_[r] = addCell(this, QString("n1(%1)").arg(i), kMargin, i, kPayNoWidth, false);
+        d1_[r] = addCell(this, QString("d1(%1)").arg(i), kMargin + kPayNoWidth, i, kDateWidth, false);
+        n1_[r]->move(n1_[r]->x(), kFrameTop + n1_[r]->y());
+        d1_[r]->move(d1_[r]->x(), kFrameTop + d1_[r]->y());
+        n1_[r]->setAlignment(Qt::AlignCenter);
+        d1_[r]->setAlignment(Qt::AlignCenter);
+    }
+    for (int i = 0; i < kRows; ++i) restoreRowColours(i);
+}
+
+QLabel* frmCompare::addHeader(QWidget* parent, const char* name, const char* caption, int x, int y, int w) {
+    auto* l = new QLabel(QString(caption).simplified(), parent);
+    l->setObjectName(name);
+    l->setGeometry(x, y, w, kHeaderHeight);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Raised);
+    l->setFont(boldFont(l->font()));
+    setTextColour(l, Qt::black);
+    return l;
+}
+
+QLineEdit* frmCompare::addCell(QWidget* parent, const QString& name, int x, int row, int w, bool editable) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(x, kRowsTop + row * kRowHeight, w, kRowHeight);
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    e->setTextMargins(0, 0, 2, 0);
+    e->setReadOnly(!editable);
+    // The read-only cells take the focus only by a click, so Tab runs through the entries.
+    e->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
+    return e;
+}
+
+void frmCompare::registerFields() {
+    auto add = [this](QLineEdit* e, FieldRules rules, FieldId id) {
+        conventions_->add(e, std::move(rules));
+        fields_.insert(e, id);
+        e->installEventFilter(this);
+    };
+    add(txtStartDate_, dateField(), {Field::StartDate});
+    add(txtLoan_, numericField(), {Field::LoanAmount});
+    for (int l = 0; l < 2; ++l) {
+        LoanSide& s = loans_[static_cast<std::size_t>(l)];
+        FieldRules rate = numericField();
+        rate.allowsValue = [](double v) { return v <= 100; };
+        add(s.txtRate, rate, {Field::Rate, l});
+        FieldRules term = numericField();
+        term.allowsValue = [&s](double v) { return v <= (s.optYear->isChecked() ? 30 : 360); };
+        add(s.txtTerm, term, {Field::Term, l});
+        add(s.txtCloseCost, {}, {Field::Fees, l});
+        add(s.txtMonthPay, numericField(), {Field::Payment, l});
+        FieldRules extra = numericField();
+        extra.acceptLoneDollar = true;
+        extra.acceptLoneMinus = true;
+        for (int i = 0; i < kRows; ++i) {
+            const auto r = static_cast<std::size_t>(i);
+            add(s.extra[r], extra, {Field::Extra, l, i});
+            add(s.interest[r], {}, {Field::Shown, l, i});
+            add(s.remaining[r], {}, {Field::Shown, l, i});
+        }
+    }
+    for (int i = 0; i < kRows; ++i) {
+        add(n1_[static_cast<std::size_t>(i)], {}, {Field::Shown, 0, i});
+        add(d1_[static_cast<std::size_t>(i)], {}, {Field::Shown, 0, i});
+    }
+    connect(conventions_, &EntryConventions::fieldLeft, this, [this](QLineEdit* e) {
+        if (auto it = fields_.constFind(e); it != fields_.constEnd()) fieldLeft(*it);
+    });
+}
+
+void frmCompare::setTabOrder() {
+    QList<QWidget*> order{txtStartDate_, txtLoan_};
+    for (const LoanSide& s : loans_)
+        order << s.txtRate << s.txtTerm << s.optYear << s.txtCloseCost << s.txtMonthPay << s.cmdClear;
+    order << cmdNewLoan_;
+    for (const LoanSide& s : loans_)
+        for (QLineEdit* e : s.extra) order << e;
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+frmCompare::~frmCompare() = default;
+
+}  // namespace vh::ui

@@ -1,0 +1,57 @@
+#include "gui/tools/bestloan/extra_pay_year_dialog.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vh::ui {
+
+namespace {
+
+constexpr int kWidth = 360;
+constexpr int kHeight = 112;
+
+}  // namespace
+
+frmExtraPayYear::frmExtraPayYear(bestloan::Loan loan, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName("frmExtraPayYear");
+    setWindowTitle(loan == bestloan::Loan::A ? "LoanA: Monthly Additional Principal Payment"
+                                             : "LoanB: Monthly Additional Principal Payment");
+    Label1_ = new QLabel(
+        "Do you want to pay the same amount additional principal payment just this year or every year?", this);
+    Label1_->setObjectName("Label1");
+    Label1_->setGeometry(12, 10, kWidth - 24, 44);
+    Label1_->setWordWrap(true);
+    auto button = [this](const char* name, const char* caption, int x) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setGeometry(x, 68, 104, 28);
+        b->setAutoDefault(true);
+        return b;
+    };
+    cmdThisYear_ = button("cmdThisYear", "This Year Only", 12);
+    cmdEveryYear_ = button("cmdEveryYear", "EveryYear", 128);
+    cmdCancel_ = button("cmdCancel", "Cancel", 244);
+    connect(cmdThisYear_, &QPushButton::clicked, this, [this] { choose(false); });
+    connect(cmdEveryYear_, &QPushButton::clicked, this, [this] { choose(true); });
+    connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+    setFixedSize(kWidth, kHeight);
+}
+
+void frmExtraPayYear::choose(bool everyYear) {
+    if (answered_) return;
+    answered_ = true;
+    emit repeatChosen(everyYear);
+    close();
+}
+
+void frmExtraPayYear::closeEvent(QCloseEvent* event) {
+    if (!answered_) {
+        answered_ = true;
+        emit cancelled();
+    }
+    event->accept();
+}
+
+}  // namespace vh::ui

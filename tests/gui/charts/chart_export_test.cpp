@@ -1,0 +1,68 @@
+// The command line's pictures of a loan, looked at pixel by pixel.
+
+#include <QImage>
+#include <QProcess>
+#include <QtTest>
+
+#include "tests/gui/support/qt_test_registry.h"
+#include "tests/support/loan_files.h"
+#include "tests/support/temp_folder.h"
+
+class ChartExportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void renderedPicturesShowTheSeriesColours();
+};
+
+namespace {
+
+// How many pixels are close to `colour`.
+int pixelsNear(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
+                std::abs(c.blue() - colour.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+int runChart(const QStringList& args) {
+    QProcess cli;
+    cli.start(VARDENHOLT_CLI, QStringList{"chart"} + args);
+    if (!cli.waitForFinished(30000)) return -1;
+    return cli.exitCode();
+}
+
+}  // namespace
+
+void ChartExportTest::renderedPicturesShowTheSeriesColours() {
+    vh::test::TempFolder folder;
+    const std::string loan = folder.file("loan.vdh");
+    QVERIFY(vh::test::writeLoanFile(loan));
+    // Extra payments in the last fifteen years part the two lines.
+    QProcess extra;
+    extra.start(VARDENHOLT_CLI, {"extra", QString::fromStdString(loan), "--amount", "400", "--payments", "180-360"});
+    QVERIFY(extra.waitForFinished(30000));
+
+    const QString png = QString::fromStdString(folder.file("chart.png"));
+    QCOMPARE(runChart({QString::fromStdString(loan), "-o", png}), 0);
+    QImage image(png);
+    QCOMPARE(image.size(), QSize(1200, 800));
+    QVERIFY(pixelsNear(image, Qt::white) < 1200 * 800 - 5000);  // not blank
+    QVERIFY(pixelsNear(image, QColor(0, 128, 0)) > 500);        // as scheduled
+    QVERIFY(pixelsNear(image, QColor(255, 0, 0)) > 300);        // without early payments
+
+    const QString summary = QString::fromStdString(folder.file("summary.png"));
+    QCOMPARE(runChart({QString::fromStdString(loan), "--summary", "-o", summary}), 0);
+    image = QImage(summary);
+    QCOMPARE(image.size(), QSize(1200, 800));
+    for (const QColor& c : {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 255), QColor(255, 0, 255),
+                            QColor(0, 255, 0), QColor(255, 255, 0)})
+        QVERIFY2(pixelsNear(image, c) > 50, qPrintable(c.name()));
+}
+
+VH_QT_TEST(ChartExportTest)
+#include "chart_export_test.moc"

@@ -1,0 +1,83 @@
+#pragma once
+// A main window over a fresh temporary program folder, with scripted prompts and a fixed date,
+// shown offscreen and driven through its real widgets.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "gui/base/app_state.h"
+#include "gui/main/mdi_form.h"
+#include "gui/main/year_buttons.h"
+#include "gui/yeartable/month_display.h"
+#include "tests/gui/support/scripted_platform.h"
+#include "tests/gui/support/typing.h"
+#include "tests/support/temp_folder.h"
+
+namespace vh::test {
+
+class UiHarness {
+public:
+    explicit UiHarness(QDate today = QDate(2006, 6, 20)) {
+        state.programFolder = QString::fromStdString(folder.path());
+        platform.clock.set(today);
+        window = std::make_unique<ui::MDIForm1>(state, platform.platform());
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window did not become active");
+    }
+
+    template <class T = QWidget>
+    T* find(const QString& name) const {
+        return window->findChild<T*>(name);
+    }
+    QLineEdit* field(const QString& name) const { return find<QLineEdit>(name); }
+
+    // Types into a field as the user does: focus it, select all, type.
+    void type(const QString& name, const QString& text) { typeInto(field(name), text); }
+
+    void chooseLoanType(const QString& type) {
+        auto* combo = find<QComboBox>("LoanType");
+        combo->setCurrentText(type);
+    }
+
+    // Types the terms of a loan and presses New Loan Calculation.
+    void newLoan(const QString& amount, const QString& rate, const QString& term, const QString& start,
+                 const QString& type = "Fixed Rate") {
+        chooseLoanType(type);
+        type_(amount, rate, term, start);
+        QTest::mouseClick(find<QPushButton>("cmdNewLoanCalculation"), Qt::LeftButton);
+    }
+
+    ui::MonthDisplay* table() const { return window->yearTable(); }
+    QString cell(const char* column, int row) const {
+        auto* e = window->findChild<QLineEdit*>(QString("%1(%2)").arg(column).arg(row));
+        return e ? e->text() : QString("<no cell>");
+    }
+    QString text(const QString& name) const {
+        if (auto* l = window->findChild<QLabel*>(name)) return l->text();
+        if (auto* e = window->findChild<QLineEdit*>(name)) return e->text();
+        return "<no " + name + ">";
+    }
+    QPushButton* yearButton(int i) const { return window->yearButtons()->button(i); }
+
+    TempFolder folder;
+    ui::ScriptedPlatform platform;
+    ui::AppState state;
+    std::unique_ptr<ui::MDIForm1> window;
+
+private:
+    void type_(const QString& amount, const QString& rate, const QString& term, const QString& start) {
+        type("p", amount);
+        type("r", rate);
+        type("ym", term);
+        type("d", start);
+        field("d")->clearFocus();
+    }
+};
+
+}  // namespace vh::test
