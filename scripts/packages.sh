@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ libc6-dev cmake ninja-build pkg-config
+  g++ libc6-dev cmake ninja-build pkg-config ccache
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core xvfb xauth xdotool xclip python3 imagemagick
