@@ -46,7 +46,10 @@ def core_side(folder):
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..')
-    files = subprocess.check_output(['git', '-C', root, 'ls-files', '*.cpp', '*.h'], text=True).split()
+    # New files count before they are added; files deleted but not yet staged do not.
+    listed = subprocess.check_output(['git', '-C', root, 'ls-files', '--cached', '--others',
+                                      '--exclude-standard', '*.cpp', '*.h'], text=True).split()
+    files = sorted(f for f in set(listed) if os.path.isfile(os.path.join(root, f)))
     tracked = set(files)
     faults = []
     edges = set()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace vh::test {
 
@@ -31,7 +32,7 @@ inline std::string shellQuote(const std::string& s) {
 inline RunResult runCli(const std::vector<std::string>& args, const TempFolder& folder,
                         const std::string& environment = {}) {
     std::string command = environment.empty() ? std::string() : "env " + environment + " ";
-    command += shellQuote(VARDENHOLT_CLI);
+    command += shellQuote(cliProgram());
     for (const auto& a : args) command += " " + shellQuote(a);
     const std::string errPath = folder.file("stderr.txt");
     command += " 2>" + shellQuote(errPath);

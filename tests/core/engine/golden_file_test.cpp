@@ -5,6 +5,7 @@
 
 #include "core/common/file_ops.h"
 #include "core/engine/generation.h"
+#include "tests/support/test_paths.h"
 
 namespace vh {
 namespace {
@@ -19,7 +20,7 @@ TEST(GoldenFile, ShortLoanIsByteIdentical) {
     in.description = "Golden";
     const GenerationOutcome out = generateLoan(in, 0);
     ASSERT_TRUE(out.loan);
-    const auto golden = readWholeFile(std::string(VARDENHOLT_FIXTURES) + "/golden_short_loan.vdh");
+    const auto golden = readWholeFile(test::sourceFile("tests/fixtures/golden_short_loan.vdh"));
     ASSERT_TRUE(golden);
     ASSERT_EQ(out.loan->file.bytes().size(), golden->size());
     for (std::size_t i = 0; i < golden->size(); ++i)

@@ -7,6 +7,7 @@
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/support/loan_files.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 class ChartExportTest : public QObject {
     Q_OBJECT
@@ -31,7 +32,7 @@ int pixelsNear(const QImage& image, const QColor& colour) {
 
 int runChart(const QStringList& args) {
     QProcess cli;
-    cli.start(VARDENHOLT_CLI, QStringList{"chart"} + args);
+    cli.start(QString::fromStdString(vh::test::cliProgram()), QStringList{"chart"} + args);
     if (!cli.waitForFinished(30000)) return -1;
     return cli.exitCode();
 }
@@ -44,7 +45,7 @@ void ChartExportTest::renderedPicturesShowTheSeriesColours() {
     QVERIFY(vh::test::writeLoanFile(loan));
     // Extra payments in the last fifteen years part the two lines.
     QProcess extra;
-    extra.start(VARDENHOLT_CLI, {"extra", QString::fromStdString(loan), "--amount", "400", "--payments", "180-360"});
+    extra.start(QString::fromStdString(vh::test::cliProgram()), {"extra", QString::fromStdString(loan), "--amount", "400", "--payments", "180-360"});
     QVERIFY(extra.waitForFinished(30000));
 
     const QString png = QString::fromStdString(folder.file("chart.png"));

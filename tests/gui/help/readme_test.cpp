@@ -14,6 +14,7 @@
 #include "tests/gui/help/help_windows.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/ui_harness.h"
+#include "tests/support/test_paths.h"
 
 using vh::test::openWindows;
 using vh::test::UiHarness;
@@ -99,7 +100,7 @@ void ReadmeTest::designTextWhenTheDateCannotBeRead() {
 
 void ReadmeTest::theDocumentInFullWithItsSections() {
     frmReadme w(QString{});
-    QFile source(VARDENHOLT_FIXTURES "/../../docs/readme.txt");
+    QFile source(QString::fromStdString(vh::test::sourceFile("docs/readme.txt")));
     QVERIFY(source.open(QIODevice::ReadOnly));
     const QString text = text1(w)->toPlainText();
     QCOMPARE(text, QString::fromUtf8(source.readAll()));
