@@ -42,6 +42,8 @@ private slots:
     void wholeYearsForTheMonthsHalvesToEvenForTheRecord();
     void leavingTheAmountAtZeroWritesZeroMonths();
     void leaveRules();
+    void federalTaxRateIsWhatIsTyped_data();
+    void federalTaxRateIsWhatIsTyped();
     void closingCosts();
     void incompleteTermsResetTheClosingCosts();
     void clearSetsItsDefaultsAndLeavesTheFile();
@@ -178,6 +180,26 @@ void PurchaseLoanDialogTest::leaveRules() {
         typeAndLeave(o.dialog, c.field, c.typed);
         QVERIFY2(textOf(o.dialog, c.field) == c.shown, qPrintable(QString(c.field) + " " + textOf(o.dialog, c.field)));
     }
+}
+
+void PurchaseLoanDialogTest::federalTaxRateIsWhatIsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    // Each begins a rate of the list ("28", "15", "31"), which must not be offered in its place.
+    QTest::newRow("2") << "2";
+    QTest::newRow("1") << "1";
+    QTest::newRow("3") << "3";
+    QTest::newRow("39") << "39";
+}
+
+void PurchaseLoanDialogTest::federalTaxRateIsWhatIsTyped() {
+    QFETCH(QString, typed);
+    UiHarness h;
+    const Opened o = openDialog(h);
+    QVERIFY(o.dialog);
+    typeAndLeave(o.dialog, "comboFederalTax", typed);
+    QCOMPARE(textOf(o.dialog, "comboFederalTax"), typed);
+    QTest::mouseClick(control<QPushButton>(o.dialog, "cmdOK"), Qt::LeftButton);
+    QCOMPARE(file(h).info()->FederalTaxRate, typed.toFloat());
 }
 
 void PurchaseLoanDialogTest::closingCosts() {
