@@ -7,14 +7,12 @@
 source "$(dirname "$0")/desktop_lib.sh"
 "$VARDENHOLT_CLI" new --amount 200000 --rate 6 --term 30 --start 01/15/2010 -o "$WORK/home.vdh" >/dev/null
 selector_file=$VARDENHOLT_HOME/Best_Loan_Selector_File.tmp
-loans=(compare --start 01/15/2010 --amount 200000 --rate-a 6 --term-a 30 --rate-b 5.5 --term-b 15)
+loans=(--start 01/15/2010 --amount 200000 --rate-a 6 --term-a 30 --rate-b 5.5 --term-b 15)
 
-# The command line's selector file for the loans and edits given, in a folder of its own; prints
-# the first payment of the year its verdict names.
+# The command line's selector file for the loans and edits given; prints the first payment of the
+# year its verdict names.
 expected_selector() {
-  rm -rf "$WORK/expected"
-  mkdir "$WORK/expected"
-  "$VARDENHOLT_CLI" "${loans[@]}" "$@" --folder "$WORK/expected" --json |
+  cli_comparison "${loans[@]}" "$@" --json |
     python3 -c 'import json, sys; k = json.load(sys.stdin)["breakEvenYearIndex"]; print(12 * (0 if k == 31 else k) + 1)'
 }
 

@@ -22,10 +22,7 @@ PY
 start_display
 start_main
 
-open_window ctrl+r "Buy vs. Rent"
-keys space
-dialog=$(window_named "$dialog_title")
-focus_window "$dialog"
+open_purchase_dialog
 click_in "$dialog" 550 142  # the appraisal fee, on a file with no loan terms yet
 type_text "5"
 shown=$(copied_text)

@@ -6,14 +6,6 @@ source "$(dirname "$0")/desktop_lib.sh"
 dialog_title="Buying:  Purchasing and Loan Information"
 "$VARDENHOLT_CLI" new --amount 200000 --rate 6 --term 30 --start 01/15/2004 -o "$WORK/home.vdh" >/dev/null
 
-# The purchase dialog from Buy vs. Rent's first button, the keyboard in its loan amount.
-open_purchase_dialog() {
-  open_window ctrl+r "Buy vs. Rent"
-  keys space
-  dialog=$(window_named "$dialog_title")
-  focus_window "$dialog"
-}
-
 start_display
 start_main "$WORK/home.vdh"
 
