@@ -10,6 +10,7 @@
 
 #include "core/common/numeric_text.h"
 #include "core/common/record_file.h"
+#include "gui/base/editable_list.h"
 #include "gui/base/entry_conventions.h"
 
 namespace vh::ui {
@@ -93,12 +94,10 @@ QRadioButton* frmPrint::addOption(const char* name, const QString& caption, int 
 }
 
 QComboBox* frmPrint::addList(const char* name, int x, int y, int width, bool editable) {
-    auto* list = new QComboBox(this);
+    QComboBox* list = editable ? editableList(this, name) : new QComboBox(this);
     list->setObjectName(name);
-    list->setEditable(editable);
     list->setGeometry(x, y, width, 24);
     if (editable) {
-        list->setInsertPolicy(QComboBox::NoInsert);
         // A text that is no number loses what was typed last, or is emptied when that is all.
         connect(list->lineEdit(), &QLineEdit::textEdited, this, [list] {
             EntryConventions::takeBackUntil(

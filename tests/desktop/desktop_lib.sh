@@ -274,3 +274,20 @@ cli_field() {
 shot() {
   [ -n "${VARDENHOLT_JOURNEY_SHOTS:-}" ] && import -window root "$VARDENHOLT_JOURNEY_SHOTS/$1.png" 2>/dev/null || true
 }
+
+# The command line's comparison of the loans and edits given (vardenholt-cli compare ARGS), its
+# selector file written into a fresh $WORK/expected; prints what the command prints.
+cli_comparison() {
+  rm -rf "$WORK/expected"
+  mkdir "$WORK/expected"
+  "$VARDENHOLT_CLI" compare "$@" --folder "$WORK/expected"
+}
+
+# Ctrl+R and the button that has the focus there: Buy vs. Rent as $window, its purchase dialog
+# as $dialog with the keyboard in the loan amount.
+open_purchase_dialog() {
+  open_window ctrl+r "Buy vs. Rent"
+  keys space
+  dialog=$(window_named "Buying:  Purchasing and Loan Information")
+  focus_window "$dialog"
+}

@@ -9,7 +9,10 @@
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/tools/bestloan/selector_harness.h"
 
+using vh::test::computeBreakEvenComparison;
+using vh::test::countOf;
 using vh::test::kBreakEvenAt60;
+using vh::test::rowOf;
 using vh::test::SelectorHarness;
 using vh::test::UiHarness;
 namespace bl = vh::bestloan;
@@ -35,24 +38,6 @@ private slots:
     void damagedFileOpensAsAFreshComparison();
     void newLoanCalculationClosesTheSelectorAfterCalculating();
 };
-
-namespace {
-
-bl::SelectorRow rowOf(const UiHarness& h, bl::Loan loan, int n) {
-    return bl::SelectorImage::load(h.folder.path()).row(loan, n).value_or(bl::SelectorRow{});
-}
-int countOf(const UiHarness& h, bl::Loan loan) {
-    return bl::SelectorImage::load(h.folder.path()).header().of(loan).Count;
-}
-
-// The usual comparison computed: A 6% for 30 years, B 5.5% for 30 years with $5,000 of fees.
-void computeBreakEvenComparison(SelectorHarness& s) {
-    s.typeLoans("6", "30", "5.5", "30");
-    s.setFees("txtCloseCost2", 8, "5000");
-    s.calculate();
-}
-
-}  // namespace
 
 void CompareWindowTest::takesLoanAOverFromTheMainWindow() {
     UiHarness h;

@@ -119,4 +119,19 @@ private:
     ui::MDIForm1& main_;
 };
 
+// The usual comparison computed: A 6% for 30 years, B 5.5% for 30 years with $5,000 of fees.
+inline void computeBreakEvenComparison(SelectorHarness& s) {
+    s.typeLoans("6", "30", "5.5", "30");
+    s.setFees("txtCloseCost2", 8, "5000");
+    s.calculate();
+}
+
+// What the selector file holds of a loan.
+inline bestloan::SelectorRow rowOf(const UiHarness& h, bestloan::Loan loan, int n) {
+    return bestloan::SelectorImage::load(h.folder.path()).row(loan, n).value_or(bestloan::SelectorRow{});
+}
+inline int countOf(const UiHarness& h, bestloan::Loan loan) {
+    return bestloan::SelectorImage::load(h.folder.path()).header().of(loan).Count;
+}
+
 }  // namespace vh::test
