@@ -7,23 +7,42 @@
 namespace vh::ui {
 
 PageWriter::PageWriter(QPagedPaintDevice* device) : device_(device), font_("Arial", 10) {
+    font_.setStyleHint(QFont::SansSerif);
+    area_ = device->pageLayout().paintRectPixels(device->logicalDpiX());
     if (!painter_.begin(device)) {
         failed_ = true;
         return;
     }
-    font_.setStyleHint(QFont::SansSerif);
-    const QFontMetricsF reference(font_, device);
-    const QRectF area = device->pageLayout().paintRectPixels(device->logicalDpiX());
-    const qreal needed = reference.averageCharWidth() * kReportColumns;
-    scale_ = needed > area.width() ? area.width() / needed : 1.0;
-    painter_.scale(scale_, scale_);
-    width_ = area.width() / scale_;
-    height_ = area.height() / scale_;
+    setScale(1);
     applyFont();
 }
 
+PageWriter::PageWriter(QPagedPaintDevice* device, Measuring) : device_(device), font_("Arial", 10), measuring_(true) {
+    font_.setStyleHint(QFont::SansSerif);
+    area_ = device->pageLayout().paintRectPixels(device->logicalDpiX());
+    setScale(1);
+}
+
+void PageWriter::setScale(qreal scale) {
+    scale_ = scale;
+    width_ = area_.width() / scale;
+    height_ = area_.height() / scale;
+    if (measuring_ || failed_) return;
+    painter_.resetTransform();
+    painter_.scale(scale, scale);
+}
+
+void PageWriter::fitWidthOf(const std::function<void(PrintSurface&)>& report) {
+    // Only a document not yet begun can be scaled as a whole.
+    if (failed_ || measuring_ || page_ > 1 || y_ > 0 || penX_ > 0) return;
+    PageWriter trial(device_, Measuring{});
+    report(trial);
+    const qreal room = area_.width() * (1 - kSpareWidth);
+    setScale(trial.widest_ > room ? room / trial.widest_ : 1.0);
+}
+
 void PageWriter::applyFont() {
-    if (!failed_) painter_.setFont(font_);
+    if (!failed_ && !measuring_) painter_.setFont(font_);
 }
 
 qreal PageWriter::columnWidth() const { return QFontMetricsF(font_, device_).averageCharWidth(); }
@@ -56,8 +75,9 @@ void PageWriter::printAt(int column, const std::string& text) {
     // A text that would start inside the previous one keeps a space's distance from it.
     if (penX_ > 0 && x < penX_ + metrics.horizontalAdvance(' ') / 2) x = penX_ + metrics.horizontalAdvance(' ');
     const QString t = QString::fromStdString(text);
-    painter_.drawText(QPointF(x, y_ + metrics.ascent()), t);
+    if (!measuring_) painter_.drawText(QPointF(x, y_ + metrics.ascent()), t);
     penX_ = x + metrics.horizontalAdvance(t);
+    widest_ = std::max(widest_, penX_);
 }
 
 void PageWriter::endLine() {
@@ -69,7 +89,7 @@ void PageWriter::endLine() {
 
 void PageWriter::newPage() {
     if (failed_) return;
-    if (!device_->newPage()) {
+    if (!measuring_ && !device_->newPage()) {
         failed_ = true;
         return;
     }
@@ -79,7 +99,7 @@ void PageWriter::newPage() {
 }
 
 void PageWriter::printImage(const QImage& image) {
-    if (failed_ || image.isNull()) return;
+    if (failed_ || measuring_ || image.isNull()) return;
     if (penX_ > 0) endLine();
     const qreal room = y_ > 0 ? height_ - y_ : height_;
     QSizeF size = QSizeF(image.size()).scaled(QSizeF(width_, height_), Qt::KeepAspectRatio);
