@@ -32,11 +32,7 @@ Printed print(const std::string& path, ReportKind kind, const std::string& loanT
 std::string describe(const PrintedLine* line) { return RecordingReportPrinter::describe(*line); }
 
 // The text at a column of a line, empty when none stands there.
-std::string at(const PrintedLine& line, int column) {
-    for (const auto& t : line.texts)
-        if (t.column == column) return t.text;
-    return {};
-}
+std::string at(const PrintedLine& line, int column) { return line.at(column); }
 
 TEST(PrintReport, ThirtyYearLoanByFinancialYearHasFourYearsAPage) {
     test::TempFolder folder;

@@ -6,8 +6,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "gui/charts/chart.h"
 #include "gui/charts/chart_window.h"
@@ -17,6 +15,7 @@
 #include "tests/gui/support/layout_check.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/ui_harness.h"
+#include "tests/support/full_disk.h"
 
 using vh::test::UiHarness;
 using vh::ui::frmPrint;
@@ -50,29 +49,8 @@ std::size_t linesStartingWith(const vh::RecordingReportPrinter& p, const std::st
     return p.linesStartingWith(start).size();
 }
 
-// The text at a column of a printed line, empty when none stands there.
-std::string at(const vh::PrintedLine& line, int column) {
-    for (const auto& t : line.texts)
-        if (t.column == column) return t.text;
-    return {};
-}
-
 double amountAt(const vh::PrintedLine& line, int column) {
-    return vh::parseCurrency(at(line, column)).value_or(vh::Currency{}).toDouble();
-}
-
-// Runs `action` while no file may grow past a few records, as on a full disk.
-template <class Action>
-void withAFullDisk(Action action) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4000;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    action();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, SIG_DFL);
+    return vh::parseCurrency(line.at(column)).value_or(vh::Currency{}).toDouble();
 }
 
 }  // namespace
@@ -294,7 +272,7 @@ void PrintWindowTest::aTypedEditIsAppliedBeforePrinting() {
     // The row holds the payment and its balance counts it; so do the loan's totals.
     const auto& lines = p.lines;
     const auto row = std::find_if(lines.begin(), lines.end(),
-                                  [](const vh::PrintedLine& l) { return at(l, 100) == "$5,000.00"; });
+                                  [](const vh::PrintedLine& l) { return l.at(100) == "$5,000.00"; });
     QVERIFY(row != lines.end() && row != lines.begin());
     QCOMPARE(amountAt(*row, 115), amountAt(row[-1], 115) - amountAt(*row, 83) - 5000);
     QCOMPARE(linesStartingWith(p, "Early Principal Payment:  $5,000.00"), std::size_t(1));
@@ -309,7 +287,7 @@ void PrintWindowTest::aPendingUpdateThatFailsPrintsNothing() {
     frmPrint* w = openPrintWindow(h);
     h.type("MEP(4)", "5000");
     w->findChild<QRadioButton*>("optPrintFinancial")->click();
-    withAFullDisk([&] { click(w, "cmdPrint1"); });
+    vh::test::withAFullDisk([&] { click(w, "cmdPrint1"); });
     QCOMPARE(h.platform.printer.dialogsShown, 0);
     QVERIFY(h.platform.printer.printed.lines.empty());
     QCOMPARE(h.platform.messages.shown.size(), std::size_t(1));
