@@ -1,12 +1,11 @@
 #include "gui/platform/page_writer.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <algorithm>
 
 namespace vh::ui {
 
-PageWriter::PageWriter(QPagedPaintDevice* device) : device_(device), font_("Arial", 10) {
+PageWriter::PageWriter(QPagedPaintDevice* device) : device_(device), font_("Arial", 10), metrics_(font_, device) {
     font_.setStyleHint(QFont::SansSerif);
     area_ = device->pageLayout().paintRectPixels(device->logicalDpiX());
     if (!painter_.begin(device)) {
@@ -17,10 +16,12 @@ PageWriter::PageWriter(QPagedPaintDevice* device) : device_(device), font_("Aria
     applyFont();
 }
 
-PageWriter::PageWriter(QPagedPaintDevice* device, Measuring) : device_(device), font_("Arial", 10), measuring_(true) {
+PageWriter::PageWriter(QPagedPaintDevice* device, Measuring)
+    : device_(device), font_("Arial", 10), metrics_(font_, device), measuring_(true) {
     font_.setStyleHint(QFont::SansSerif);
     area_ = device->pageLayout().paintRectPixels(device->logicalDpiX());
     setScale(1);
+    applyFont();
 }
 
 void PageWriter::setScale(qreal scale) {
@@ -42,11 +43,9 @@ void PageWriter::fitWidthOf(const std::function<void(PrintSurface&)>& report) {
 }
 
 void PageWriter::applyFont() {
+    metrics_ = QFontMetricsF(font_, device_);
     if (!failed_ && !measuring_) painter_.setFont(font_);
 }
-
-qreal PageWriter::columnWidth() const { return QFontMetricsF(font_, device_).averageCharWidth(); }
-qreal PageWriter::lineHeight() const { return QFontMetricsF(font_, device_).lineSpacing(); }
 
 void PageWriter::setFontName(const std::string& name) {
     font_.setFamily(QString::fromStdString(name));
@@ -69,21 +68,20 @@ void PageWriter::makeRoom(qreal height) {
 
 void PageWriter::printAt(int column, const std::string& text) {
     if (failed_) return;
-    const QFontMetricsF metrics(font_, device_);
-    makeRoom(metrics.lineSpacing());
-    qreal x = std::max(0, column - 1) * metrics.averageCharWidth();
+    makeRoom(metrics_.lineSpacing());
+    qreal x = std::max(0, column - 1) * metrics_.averageCharWidth();
     // A text that would start inside the previous one keeps a space's distance from it.
-    if (penX_ > 0 && x < penX_ + metrics.horizontalAdvance(' ') / 2) x = penX_ + metrics.horizontalAdvance(' ');
+    if (penX_ > 0 && x < penX_ + metrics_.horizontalAdvance(' ') / 2) x = penX_ + metrics_.horizontalAdvance(' ');
     const QString t = QString::fromStdString(text);
-    if (!measuring_) painter_.drawText(QPointF(x, y_ + metrics.ascent()), t);
-    penX_ = x + metrics.horizontalAdvance(t);
+    if (!measuring_) painter_.drawText(QPointF(x, y_ + metrics_.ascent()), t);
+    penX_ = x + metrics_.horizontalAdvance(t);
     widest_ = std::max(widest_, penX_);
 }
 
 void PageWriter::endLine() {
     if (failed_) return;
-    makeRoom(lineHeight());
-    y_ += lineHeight();
+    makeRoom(metrics_.lineSpacing());
+    y_ += metrics_.lineSpacing();
     penX_ = 0;
 }
 

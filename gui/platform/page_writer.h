@@ -5,6 +5,7 @@
 // of a report measured first sets how much the whole report is scaled down to fit the sheet.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRectF>
 
@@ -40,15 +41,15 @@ private:
     // Composes without painting, keeping the right end of the widest line.
     PageWriter(QPagedPaintDevice* device, Measuring);
     void setScale(qreal scale);
+    // The current font taken up by the painter and the metrics.
     void applyFont();
-    qreal columnWidth() const;
-    qreal lineHeight() const;
     // Starts a new sheet when `height` more would run past the bottom of this one.
     void makeRoom(qreal height);
 
     QPagedPaintDevice* device_;
     QPainter painter_;
     QFont font_;
+    QFontMetricsF metrics_;  // of the current font on the device
     QRectF area_;       // a sheet's printable area, in device pixels
     qreal scale_ = 1;
     qreal width_ = 0;   // of a sheet's printable area, in the painter's units
