@@ -291,3 +291,15 @@ open_purchase_dialog() {
   dialog=$(window_named "Buying:  Purchasing and Loan Information")
   focus_window "$dialog"
 }
+
+# The id of a visible window titled exactly $1 other than window $2 (a message box or dialog
+# titled as the window it belongs to), waiting up to 10 seconds for it.
+other_window_named() {
+  local id i
+  for i in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$2" | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window titled '$1' besides window $2 appeared"
+}
