@@ -15,8 +15,8 @@ bool saveLoanFile(const std::string& workingFile, const std::string& target, std
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         // A rename would replace a read-only file all the same; the user made it read-only.
-        if (!S_ISREG(st.st_mode)) return refuse(target + " is not a regular file");
-        if ((st.st_mode & 0222) == 0) return refuse(target + " is read-only");
+        if (!S_ISREG(st.st_mode)) return refuse("it is not a regular file");
+        if ((st.st_mode & 0222) == 0) return refuse("the file is read-only");
     }
     const auto bytes = readWholeFile(workingFile, kMaxLoanFileBytes);
     if (!bytes) return refuse("cannot read the working file " + workingFile);

@@ -297,8 +297,12 @@ SaveOutcome LoanSession::saveTo(bool saveAs) {
     const bool reverse = !saveAs && loanType_ == "Reverse Mortgage";
     const bool takesChanges = unsaved_ && !reverse;
     if (takesChanges && !applyPendingUpdate("The loan was not saved to '" + target + "'")) return SaveOutcome::Failed;
-    if (isProgramOwnFile(folder_, target) || !saveLoanFile(workingFile_, target)) {
-        questions_->warning("The loan could not be saved to '" + target + "'.\nThat file keeps what it held before.");
+    const bool existed = fileExists(target);
+    std::string why = "it is the program's own working file, which goes at exit";
+    if (isProgramOwnFile(folder_, target) || !saveLoanFile(workingFile_, target, &why)) {
+        // Only a file that was there is said to stay whole; a new one was never made.
+        questions_->warning("The loan could not be saved to '" + target + "': " + why + "." +
+                            (existed ? "\nThat file keeps what it held before." : ""));
         return SaveOutcome::Failed;
     }
     if (takesChanges || reverse) {

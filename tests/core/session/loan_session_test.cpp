@@ -175,6 +175,43 @@ TEST_F(LoanSessionTest, ANewCalculationIsUnsavedUntilSavedUnderAName) {
     EXPECT_EQ(session.fileName(), target);
 }
 
+// A save that fails says what failed and the system's reason; only a file that was there before
+// is said to keep what it held.
+TEST_F(LoanSessionTest, ASaveThatFailsSaysWhyAndClaimsNothingOfAFileThatWasNotThere) {
+    LoanInputs in;
+    in.amountText = "100000";
+    in.rateText = "6";
+    in.termText = "30";
+    in.startText = "01/15/2004";
+    ASSERT_TRUE(session.newLoanCalculation(in, 38000).loan);
+    ASSERT_TRUE(test::writeText(folder.file("plain.txt"), "not a folder"));
+    const std::string readOnly = folder.file("kept.vdh");
+    ASSERT_TRUE(test::writeText(readOnly, "old"));
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    struct Case {
+        std::string target;
+        std::string reason;
+        bool existed;
+    };
+    const Case cases[] = {
+        {folder.file("missing/new.vdh"), "cannot create a file in " + folder.file("missing") + ": No such file or directory", false},
+        {folder.file("plain.txt/new.vdh"), "cannot create a file in " + folder.file("plain.txt") + ": Not a directory", false},
+        {readOnly, "the file is read-only", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        host.told.clear();
+        host.names.push_back(c.target);
+        EXPECT_EQ(session.saveAs(), SaveOutcome::Failed);
+        ASSERT_EQ(host.told.size(), 1u);
+        const std::string said = "The loan could not be saved to '" + c.target + "': " + c.reason + ".";
+        EXPECT_EQ(host.told[0], c.existed ? said + "\nThat file keeps what it held before." : said);
+        EXPECT_TRUE(session.unsaved());
+        EXPECT_EQ(session.fileName(), "");
+    }
+    EXPECT_EQ(bytesOf(readOnly), std::vector<std::uint8_t>({'o', 'l', 'd'}));
+}
+
 TEST_F(LoanSessionTest, ExitRemembersTheLoanOnlyWhenItStaysWithItsFile) {
     const std::string path = loanFile("house.vdh");
     open(path);
