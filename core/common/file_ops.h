@@ -57,6 +57,8 @@ bool copyFileAtomically(const std::string& from, const std::string& to, Durabili
 std::string resolveSymbolicLinks(const std::string& path);
 
 bool fileExists(const std::string& path);
+// A regular file, or a link to one: no folder, device, pipe or socket.
+bool isRegularFile(const std::string& path);
 std::optional<std::uint64_t> fileSize(const std::string& path);
 // Removes a file; true when it is gone afterwards (also when it never existed).
 bool removeFile(const std::string& path);
