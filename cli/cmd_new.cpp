@@ -70,8 +70,9 @@ int runNew(const std::vector<std::string>& argv, std::ostream& out, std::ostream
 
     const GenerationOutcome outcome = generateLoan(inputs, today);
     if (!outcome.loan) throw UsageError(describeStop(outcome.stop));
-    if (!writeFileAtomically(*output, outcome.loan->file.bytes())) {
-        err << "vardenholt-cli new: cannot write " << *output << "\n";
+    std::string why;
+    if (!writeFileAtomically(*output, outcome.loan->file.bytes(), Durability::Flushed, &why)) {
+        err << "vardenholt-cli new: cannot write " << *output << " (" << why << ")\n";
         return 1;
     }
     out << "Wrote " << *output << ": " << outcome.loan->paymentCount << " payments from "

@@ -192,8 +192,9 @@ ConversionResult convertOldLoanFile(const std::string& programFolder, const std:
     ConversionResult result;
     const std::string oldCopy = joinPath(programFolder, kOldFileCopyName);
     const std::string temp = joinPath(programFolder, kConversionTempName);
-    auto fail = [&](std::string reason) {
+    auto fail = [&](std::string reason, bool writing = false) {
         removeTemporaries(programFolder);
+        result.writeFailed = writing;
         result.loan.reset();
         result.records.clear();
         result.message = kInvalidLoanFileMessage;
@@ -204,9 +205,9 @@ ConversionResult convertOldLoanFile(const std::string& programFolder, const std:
     const auto size = fileSize(path);
     if (!size) return fail("cannot read " + path);
     if (*size > kMaxOldFileBytes) return fail("the file is too large to be an old loan file");
-    if (!copyFileAtomically(path, oldCopy)) return fail("cannot copy " + path + " into the program folder");
-    const auto text = readWholeFile(oldCopy, kMaxOldFileBytes);
-    if (!text) return fail("cannot read the copy of " + path);
+    const auto text = readWholeFile(path, kMaxOldFileBytes);
+    if (!text) return fail("cannot read " + path);
+    if (!writeFileAtomically(oldCopy, *text)) return fail("cannot copy " + path + " into the program folder", true);
 
     Converted c;
     try {
@@ -216,15 +217,15 @@ ConversionResult convertOldLoanFile(const std::string& programFolder, const std:
     } catch (const CurrencyOverflow&) {
         return fail("an amount is outside the money range");
     }
-    if (!writeFileAtomically(temp, c.image.bytes())) return fail("cannot write the converted records");
+    if (!writeFileAtomically(temp, c.image.bytes())) return fail("cannot write the converted records", true);
 
     std::string reason;
     if (!importLoad(c.image, c.terms, reason)) return fail(reason);
     const std::string kept = keptTextPath(path);
     std::string why;
-    if (!writeFileAtomically(kept, *text, Durability::Flushed, &why)) return fail("cannot keep the old text: " + why);
+    if (!writeFileAtomically(kept, *text, Durability::Flushed, &why)) return fail("cannot keep the old text: " + why, true);
     if (!writeFileAtomically(path, c.image.bytes(), Durability::Flushed, &why))
-        return fail("cannot write the converted loan: " + why);
+        return fail("cannot write the converted loan: " + why, true);
     removeTemporaries(programFolder);
 
     ConvertedLoan& loan = c.loan;
@@ -245,6 +246,7 @@ ConversionResult Import0(const std::string& programFolder, const std::string& pa
         result.loan.reset();
         result.message = kInvalidLoanFileMessage;
         result.reason = "cannot write the working file: " + why;
+        result.writeFailed = true;
     }
     return result;
 }

@@ -42,6 +42,7 @@ struct ConversionResult {
     std::optional<ConvertedLoan> loan;
     std::string message;  // "This is an invalid loan file." when loan is empty
     std::string reason;   // why, for the command line
+    bool writeFailed = false;  // the text was read as an old loan file, but a file could not be written
     std::vector<std::uint8_t> records;  // the converted loan, as `path` now holds it
 };
 
