@@ -15,8 +15,9 @@ const char* const kNewHelp =
     "         [--start TEXT] [--description TEXT] [--today MM/DD/YYYY] -o FILE\n\n"
     "Generates the loan file that New Loan Calculation leaves in the working file.\n"
     "The texts are read as the loan panel reads them ($150,000.00 and 150000 are the same amount;\n"
-    "a start text that is no date means today). Defaults: years, \"Fixed Rate\", start = today,\n"
-    "empty description. Nothing is written when the loan cannot be generated (exit status 2).\n";
+    "a start text that is no date means today, which standard error then says). Defaults: years,\n"
+    "\"Fixed Rate\", start = today, empty description. Nothing is written when the loan cannot be\n"
+    "generated (exit status 2).\n";
 
 namespace {
 
@@ -75,6 +76,10 @@ int runNew(const std::vector<std::string>& argv, std::ostream& out, std::ostream
         err << "vardenholt-cli new: cannot write " << *output << " (" << why << ")\n";
         return 1;
     }
+    // The panel's rule, kept: a start that is no date is today. Said, since no panel shows it.
+    if (const auto start = args.value("--start"); start && outcome.loan->startIsToday)
+        err << "vardenholt-cli new: --start '" << *start << "' is not a date; the loan starts today, "
+            << outcome.loan->startText << "\n";
     out << "Wrote " << *output << ": " << outcome.loan->paymentCount << " payments from "
         << outcome.loan->startText << "\n";
     return 0;
