@@ -1,6 +1,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "cli/amount_options.h"
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "core/common/date.h"
@@ -55,6 +56,7 @@ int runNew(const std::vector<std::string>& argv, std::ostream& out, std::ostream
 
     LoanInputs inputs;
     inputs.amountText = args.value("--amount").value_or("");
+    refuseNegativeAmount("--amount", inputs.amountText);
     inputs.rateText = args.value("--rate").value_or("");
     inputs.termText = args.value("--term").value_or("");
     inputs.startText = args.value("--start").value_or("");
