@@ -133,12 +133,7 @@ TEST_F(FailedOpenTest, WithNoLoanOpenTheSessionIsReadyForANewLoan) {
         }
     }
     // New Loan Calculation goes on from there.
-    LoanInputs in;
-    in.amountText = "90000";
-    in.rateText = "5";
-    in.termText = "15";
-    in.startText = "01/15/2004";
-    ASSERT_TRUE(session.newLoanCalculation(in, 38000).loan);
+    ASSERT_TRUE(session.newLoanCalculation(test::loanTerms("90000", "5", "15"), 38000).loan);
     EXPECT_TRUE(session.loaded());
 }
 

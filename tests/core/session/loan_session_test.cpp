@@ -79,12 +79,7 @@ TEST_P(SavePromptTest, EachCommandFollowsTheOneRule) {
     const std::string other = loanFile("other.vdh", "Other");
     host.replies.push_back(c.reply);
     if (c.saveDialogCancelled) {
-        LoanInputs in;
-        in.amountText = "90000";
-        in.rateText = "5";
-        in.termText = "15";
-        in.startText = "01/15/2004";
-        ASSERT_TRUE(session.newLoanCalculation(in, 38000).loan);
+        ASSERT_TRUE(session.newLoanCalculation(test::loanTerms("90000", "5", "15"), 38000).loan);
     } else {
         open(loanFile("first.vdh", "First"));
         typeExtraPayment();
@@ -155,12 +150,7 @@ TEST_F(LoanSessionTest, SaveRunsThePendingUpdateAndWritesTheRecomputedLoan) {
 }
 
 TEST_F(LoanSessionTest, ANewCalculationIsUnsavedUntilSavedUnderAName) {
-    LoanInputs in;
-    in.amountText = "100000";
-    in.rateText = "6";
-    in.termText = "30";
-    in.startText = "01/15/2004";
-    ASSERT_TRUE(session.newLoanCalculation(in, 38000).loan);
+    ASSERT_TRUE(session.newLoanCalculation(test::loanTerms("100000", "6", "30"), 38000).loan);
     EXPECT_TRUE(session.unsaved());
     EXPECT_EQ(session.paymentsPerYear(), 12);
     const std::string target = folder.file("new.vdh");
@@ -178,12 +168,7 @@ TEST_F(LoanSessionTest, ANewCalculationIsUnsavedUntilSavedUnderAName) {
 // A save that fails says what failed and the system's reason; only a file that was there before
 // is said to keep what it held.
 TEST_F(LoanSessionTest, ASaveThatFailsSaysWhyAndClaimsNothingOfAFileThatWasNotThere) {
-    LoanInputs in;
-    in.amountText = "100000";
-    in.rateText = "6";
-    in.termText = "30";
-    in.startText = "01/15/2004";
-    ASSERT_TRUE(session.newLoanCalculation(in, 38000).loan);
+    ASSERT_TRUE(session.newLoanCalculation(test::loanTerms("100000", "6", "30"), 38000).loan);
     ASSERT_TRUE(test::writeText(folder.file("plain.txt"), "not a folder"));
     const std::string readOnly = folder.file("kept.vdh");
     ASSERT_TRUE(test::writeText(readOnly, "old"));
