@@ -153,6 +153,10 @@ void StartupExitTest::aLastFileThatIsGoneOrNoLoanFile() {
         QCOMPARE(s.platform.messages.shown[0].text, QString::fromStdString(gone) + "\nThis is an invalid loan file.");
         QCOMPARE(s.label("lblLoanFileName"), QString::fromStdString(gone));
         QVERIFY(!s.window()->loanLoaded());
+        // Ready for a new loan.
+        QVERIFY(!s.window()->findChild<QLineEdit*>("p")->isReadOnly());
+        QVERIFY(s.window()->findChild<QPushButton*>("cmdNewLoanCalculation")->isEnabled());
+        QVERIFY(!vh::fileExists(folder.file("Vardenholt_Working_File.tmp")));
     }
     {
         TempFolder folder;
