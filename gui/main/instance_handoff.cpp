@@ -51,16 +51,15 @@ void HandOffServer::accept() {
         auto* limit = new QTimer(socket);
         connect(socket, &QObject::destroyed, [request] { delete request; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(limit, &QTimer::timeout, socket, [socket, request] {
+        auto drop = [socket, request] {
             request->clear();
             socket->abort();
-        });
-        connect(socket, &QLocalSocket::readyRead, this, [socket, request] {
+            socket->deleteLater();
+        };
+        connect(limit, &QTimer::timeout, socket, drop);
+        connect(socket, &QLocalSocket::readyRead, this, [socket, request, drop] {
             request->append(socket->readAll());
-            if (request->size() > kMaxRequestBytes) {
-                request->clear();
-                socket->abort();
-            }
+            if (request->size() > kMaxRequestBytes) drop();
         });
         connect(socket, &QLocalSocket::readChannelFinished, this, [this, socket, request] {
             request->append(socket->readAll());
