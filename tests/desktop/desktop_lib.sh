@@ -274,3 +274,20 @@ cli_field() {
 shot() {
   [ -n "${VARDENHOLT_JOURNEY_SHOTS:-}" ] && import -window root "$VARDENHOLT_JOURNEY_SHOTS/$1.png" 2>/dev/null || true
 }
+
+# The ids of the program's message boxes standing now: the windows titled like the main window
+# other than $main, one a line.
+message_boxes() {
+  xdotool search --onlyvisible --name '^Vardenholt 2004$' 2>/dev/null | grep -vx "$main" || true
+}
+
+# The first message box, waiting up to 5 seconds for one.
+message_box() {
+  local id i
+  for i in $(seq 1 50); do
+    id=$(message_boxes | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no message box appeared"
+}

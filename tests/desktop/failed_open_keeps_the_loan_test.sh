@@ -12,15 +12,6 @@ start_main "$WORK/loan.vdh"
 type_extra_payment_today 500
 
 # The save prompt, then the refusal: each a message box over the main window.
-message_box() {
-  local id i
-  for i in $(seq 1 50); do
-    id=$(xdotool search --onlyvisible --name '^Vardenholt 2004$' 2>/dev/null | grep -vx "$main" | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no message box appeared"
-}
 keys ctrl+o
 focus_window "$(message_box)"
 keys alt+n
@@ -34,8 +25,7 @@ focus_window "$(message_box)"
 shot failed-open-message
 keys Return
 sleep 0.5
-[ -z "$(xdotool search --onlyvisible --name '^Vardenholt 2004$' 2>/dev/null | grep -vx "$main")" ] ||
-  fail "a message box is still open"
+[ -z "$(message_boxes)" ] || fail "a message box is still open"
 shot failed-open-loan-kept
 
 focus_window "$main"

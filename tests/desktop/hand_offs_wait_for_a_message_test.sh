@@ -10,10 +10,6 @@ working=$VARDENHOLT_HOME/Vardenholt_Working_File.tmp
 start_display
 start_main "$WORK/first.vdh"
 
-# The windows titled like the main window other than it: its message boxes.
-message_boxes() {
-  xdotool search --onlyvisible --name '^Vardenholt 2004$' 2>/dev/null | grep -vx "$main" || true
-}
 wait_for_message_count() {
   local i
   for i in $(seq 1 50); do
@@ -45,13 +41,13 @@ shot hand-offs-while-a-message-stands
 wait_for_message_count 1 "requests were handled while the disclaimer stood"
 cmp -s "$working" "$WORK/first.vdh" || fail "a loan was opened while the disclaimer stood"
 
-focus_window "$(message_boxes | head -n 1)"
+focus_window "$(message_box)"
 keys Return
 # second.vdh opens, then the text file is refused in a box of its own.
 wait_for_same_file "$working" "$WORK/second.vdh" "the handed-over loan did not open after the message"
 wait_for_message_count 1 "the text file was not refused"
 shot hand-off-of-a-text-file
-focus_window "$(message_boxes | head -n 1)"
+focus_window "$(message_box)"
 keys Return
 wait_for_message_count 0 "a request that is no loan file said something"
 sleep 1
