@@ -303,3 +303,20 @@ other_window_named() {
   done
   fail "no window titled '$1' besides window $2 appeared"
 }
+
+# The ids of the program's message boxes standing now: the windows titled like the main window
+# other than $main, one a line.
+message_boxes() {
+  xdotool search --onlyvisible --name '^Vardenholt 2004$' 2>/dev/null | grep -vx "$main" || true
+}
+
+# The first message box, waiting up to 5 seconds for one.
+message_box() {
+  local id i
+  for i in $(seq 1 50); do
+    id=$(message_boxes | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no message box appeared"
+}

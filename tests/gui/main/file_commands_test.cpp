@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 
 #include "core/common/file_ops.h"
 #include "core/formats/config_file.h"
@@ -66,9 +67,10 @@ private slots:
     void recentListKeepsEachFileOnceAndRollsAfterEight();
     void aLongPathIsListedWholeAndOpensThatFile();
     void recentOpenThenSaveWritesTheRecentFile();
-    void noAtARecentOpenEmptiesTheFileNameFirst();
+    void noAtARecentOpenOpensItWithoutSavingTheOther();
     void oldTextFileIsConvertedOnOpenAndOpensDirectlyNextTime();
-    void invalidFileIsRejectedAndNewUnlocksThePanel();
+    void invalidFileIsRejectedAndTheWindowIsReadyForANewLoan();
+    void aFileThatDoesNotOpenKeepsTheLoanThatWasOpen();
     void anEditLeftInACellStaysWithItsLoan();
 };
 
@@ -388,7 +390,7 @@ void FileCommandsTest::recentOpenThenSaveWritesTheRecentFile() {
     QCOMPARE(description(a), QString("A"));
 }
 
-void FileCommandsTest::noAtARecentOpenEmptiesTheFileNameFirst() {
+void FileCommandsTest::noAtARecentOpenOpensItWithoutSavingTheOther() {
     UiHarness h;
     const QString a = qpath(h.folder, "a.vdh");
     const QString b = qpath(h.folder, "b&c.vdh");
@@ -436,7 +438,7 @@ void FileCommandsTest::oldTextFileIsConvertedOnOpenAndOpensDirectlyNextTime() {
     QVERIFY(!kept.empty());
 }
 
-void FileCommandsTest::invalidFileIsRejectedAndNewUnlocksThePanel() {
+void FileCommandsTest::invalidFileIsRejectedAndTheWindowIsReadyForANewLoan() {
     UiHarness h;
     const QString bad = qpath(h.folder, "notes.vdh");
     QVERIFY(vh::test::writeText(bad.toStdString(), "Shopping list\r\nmilk, bread\r\n"));
@@ -446,15 +448,73 @@ void FileCommandsTest::invalidFileIsRejectedAndNewUnlocksThePanel() {
     QCOMPARE(h.platform.messages.shown[0].title, QString("Vardenholt 2004"));
     QVERIFY(!h.window->loanLoaded());
     QVERIFY(!h.table());
-    QVERIFY(h.field("p")->isReadOnly());
+    // No loan was open: the panel takes a new loan, New Loan Calculation is there for it.
+    QVERIFY(!h.field("p")->isReadOnly());
+    QVERIFY(h.find<QPushButton>("cmdNewLoanCalculation")->isEnabled());
+    QVERIFY(h.window->action("MNewLoan")->isEnabled());
+    QVERIFY(h.window->action("NewLoan")->isEnabled());
     QVERIFY(!exists(working(h)));
     QCOMPARE(bytesOf(bad).size(), std::size_t(28));
     // A path that does not exist (a recent entry gone stale) says the same.
     openThroughDialog(h, qpath(h.folder, "gone.vdh"));
     QCOMPARE(h.platform.messages.shown.back().text, QString("This is an invalid loan file."));
+    QVERIFY(!h.field("p")->isReadOnly());
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    QVERIFY(h.window->loanLoaded());
+    QVERIFY(h.table());
+    h.platform.messages.answers = {Answer::No};
     run(h, "MNew");
     QVERIFY(!h.field("p")->isReadOnly());
     QVERIFY(h.find<QPushButton>("cmdNewLoanCalculation")->isEnabled());
+}
+
+// File > Open, a recent file and a hand-off of a file that is no loan: the loan that was open stays
+// loaded and shown, at the year shown, with its name, its unsaved mark and its pending edit.
+void FileCommandsTest::aFileThatDoesNotOpenKeepsTheLoanThatWasOpen() {
+    UiHarness h;
+    const QString a = qpath(h.folder, "a.vdh");
+    QVERIFY(vh::test::writeLoanFile(a.toStdString(), "100000"));
+    const QString bad = qpath(h.folder, "notes.vdh");
+    QVERIFY(vh::test::writeText(bad.toStdString(), "Shopping list\r\nmilk, bread\r\n"));
+    openThroughDialog(h, bad);  // into the recent list: an open that failed names it there
+    openThroughDialog(h, a);
+    QTest::mouseClick(h.yearButton(4), Qt::LeftButton);
+    const QString banner = h.table()->bannerText();
+    QVERIFY2(banner.startsWith("Financial Year 5"), qPrintable(banner));
+    h.type("MEP(2)", "700");
+    QVERIFY(h.table()->updatePending());
+    const auto workingBefore = bytesOf(working(h));
+    const QPointer<vh::ui::MonthDisplay> table = h.table();
+
+    const std::function<void()> ways[] = {
+        [&] { openThroughDialog(h, bad); },
+        [&] { h.window->OpenRecent(bad); },
+        [&] { h.window->openHandedOverFile(bad); },
+    };
+    for (const auto& open : ways) {
+        h.platform.messages.shown.clear();
+        h.platform.messages.answers = {Answer::No};
+        open();
+        QCOMPARE(h.platform.messages.shown.size(), std::size_t(2));
+        QCOMPARE(h.platform.messages.shown[0].text, "Save Changes to '" + a + "'?");
+        QCOMPARE(h.platform.messages.shown[1].text, QString("This is an invalid loan file."));
+        QVERIFY(h.window->loanLoaded());
+        QCOMPARE(h.table(), table.data());
+        QCOMPARE(h.table()->bannerText(), banner);
+        QCOMPARE(h.cell("MEP", 2), QString("700"));
+        QCOMPARE(h.text("lblLoanFileName"), a);
+        QVERIFY(h.table()->updatePending());
+        QVERIFY(tableButton(h, "cmdSave")->isEnabled());
+        QVERIFY(h.yearButton(29)->isEnabled());
+        QVERIFY(h.field("p")->isReadOnly());
+        QVERIFY(!h.find<QPushButton>("cmdNewLoanCalculation")->isEnabled());
+        QCOMPARE(bytesOf(working(h)), workingBefore);
+    }
+    // The edit is still the loan's: Save applies and writes it.
+    run(h, "MSave");
+    QVERIFY(!h.table()->updatePending());
+    QCOMPARE(bytesOf(a), bytesOf(working(h)));
+    QVERIFY(bytesOf(a) != workingBefore);
 }
 
 void FileCommandsTest::anEditLeftInACellStaysWithItsLoan() {
