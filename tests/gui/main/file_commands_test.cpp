@@ -2,9 +2,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <sys/resource.h>
-
-#include <csignal>
 #include <QPushButton>
 #include <QtTest>
 #include <filesystem>
@@ -17,6 +14,7 @@
 #include "gui/main/loan_panel.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/ui_harness.h"
+#include "tests/support/disk_full.h"
 #include "tests/support/loan_files.h"
 
 using vh::test::UiHarness;
@@ -194,15 +192,10 @@ void FileCommandsTest::aFailedSaveIsReportedAndTheOldFileStaysWhole() {
     h.type("txtLoanDescription", "Changed");
 
     // The disk fills after 4,000 bytes: the write of the new loan file fails half-way.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4000;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    run(h, "MSave");
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, SIG_DFL);
+    {
+        const vh::test::DiskFull full(4000);
+        run(h, "MSave");
+    }
 
     QCOMPARE(bytesOf(target), saved);
     QCOMPARE(h.platform.messages.shown.back().kind, QString("warning"));
@@ -215,11 +208,10 @@ void FileCommandsTest::aFailedSaveIsReportedAndTheOldFileStaysWhole() {
 
     // New with Yes at the prompt: the failed save keeps the loan.
     h.platform.messages.answers = {Answer::Yes};
-    ::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    run(h, "MNew");
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, SIG_DFL);
+    {
+        const vh::test::DiskFull full(4000);
+        run(h, "MNew");
+    }
     QVERIFY(h.window->loanLoaded());
     QVERIFY(exists(working(h)));
 }
@@ -237,15 +229,10 @@ void FileCommandsTest::aFailedUpdateIsToldAndNothingIsSaved() {
 
     // The disk is full: the recomputed working file cannot be written, so Save must not copy
     // the half-edited one.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4000;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    QTest::keyClick(h.window.get(), Qt::Key_S, Qt::ControlModifier);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, SIG_DFL);
+    {
+        const vh::test::DiskFull full(4000);
+        QTest::keyClick(h.window.get(), Qt::Key_S, Qt::ControlModifier);
+    }
 
     QCOMPARE(bytesOf(target), saved);
     QCOMPARE(h.platform.messages.shown.size(), std::size_t(1));

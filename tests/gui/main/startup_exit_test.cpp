@@ -304,9 +304,10 @@ void StartupExitTest::aSecondStartHandsItsFileToTheRunningProgram() {
     QCOMPARE(first.field("p"), QString("$90,000.00"));
 
     // Without a file the running window only comes forward.
+    first.window()->showMinimized();
     Started bare(folder);
     QCOMPARE(bare.outcome, vh::ui::Program::Start::HandedOver);
-    QTest::qWait(50);
+    QTRY_VERIFY(!first.window()->isMinimized());
     QCOMPARE(first.label("lblLoanFileName"), QString::fromStdString(other));
 }
 

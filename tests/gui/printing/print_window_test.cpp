@@ -13,6 +13,7 @@
 #include "core/common/numeric_text.h"
 #include "gui/printing/print_window.h"
 #include "tests/gui/support/layout_check.h"
+#include "tests/gui/support/placement_check.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/ui_harness.h"
 #include "tests/support/full_disk.h"
@@ -78,7 +79,7 @@ private slots:
     void chartPrintButtonPrintsTheChartWithoutTheWindow_data();
     void chartPrintButtonPrintsTheChartWithoutTheWindow();
     void chartOptionOpensTheChartToPrintIt();
-    void screenshot();
+    void biweeklyLoansWindowIsLaidOut();
 };
 
 void PrintWindowTest::opensOnlyWithALoanAndOnce() {
@@ -95,10 +96,7 @@ void PrintWindowTest::opensOnlyWithALoanAndOnce() {
     QVERIFY(w->findChild<QRadioButton*>("optPrintMonth")->isChecked());
     h.window->action("MPrint")->trigger();
     QCOMPARE(h.window->findChildren<frmPrint*>().size(), 1);
-    // Centred on the main window, 500 twips below its middle.
-    const QRect main = h.window->frameGeometry();
-    QVERIFY(qAbs(w->frameGeometry().center().x() - main.center().x()) <= 1);
-    QVERIFY(qAbs(w->frameGeometry().center().y() - (main.center().y() + 33)) <= 1);
+    QCOMPARE(vh::test::placementFault(*h.window, *w, 500), QString());
 
     click(w, "cmdPrintCancel");
     QTRY_VERIFY(!printWindow(h));
@@ -426,15 +424,30 @@ void PrintWindowTest::chartOptionOpensTheChartToPrintIt() {
     QTRY_VERIFY(!printWindow(h));
 }
 
-void PrintWindowTest::screenshot() {
+void PrintWindowTest::biweeklyLoansWindowIsLaidOut() {
     UiHarness h;
     h.newLoan("100000", "6", "30", "01/15/2004", "Biweekly");
     frmPrint* w = openPrintWindow(h);
     QVERIFY(w);
     QCOMPARE(vh::test::clippedCaptions(w), QStringList());
     QCOMPARE(vh::test::layoutFaults(w), QStringList());
+}
+
+VH_QT_TEST(PrintWindowTest)
+
+// Pictures of the print window and of a chart as printed, for scripts/screenshots.sh.
+class PrintingPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void printWindow();
+};
+
+void PrintingPictures::printWindow() {
     const QString dir = qEnvironmentVariable("VARDENHOLT_SCREENSHOTS");
-    if (dir.isEmpty()) QSKIP("set VARDENHOLT_SCREENSHOTS to a folder to save pictures of the windows");
+    UiHarness h;
+    h.newLoan("100000", "6", "30", "01/15/2004", "Biweekly");
+    frmPrint* w = openPrintWindow(h);
+    QVERIFY(w);
     w->grab().save(dir + "/print_window.png");
     // The loan chart as printed, taken from a chart window that printing opened.
     w->findChild<QRadioButton*>("optPrintLoanChart")->click();
@@ -443,5 +456,5 @@ void PrintWindowTest::screenshot() {
     h.platform.printer.images[0].save(dir + "/printed_loan_chart.png");
 }
 
-VH_QT_TEST(PrintWindowTest)
+VH_QT_PICTURES(PrintingPictures)
 #include "print_window_test.moc"
