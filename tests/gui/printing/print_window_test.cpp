@@ -7,16 +7,16 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "core/common/numeric_text.h"
 #include "gui/charts/chart.h"
 #include "gui/charts/chart_window.h"
 #include "gui/charts/sum_chart.h"
-#include "core/common/numeric_text.h"
 #include "gui/printing/print_window.h"
 #include "tests/gui/support/layout_check.h"
 #include "tests/gui/support/placement_check.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/ui_harness.h"
-#include "tests/support/full_disk.h"
+#include "tests/support/disk_full.h"
 
 using vh::test::UiHarness;
 using vh::ui::frmPrint;
@@ -285,7 +285,10 @@ void PrintWindowTest::aPendingUpdateThatFailsPrintsNothing() {
     frmPrint* w = openPrintWindow(h);
     h.type("MEP(4)", "5000");
     w->findChild<QRadioButton*>("optPrintFinancial")->click();
-    vh::test::withAFullDisk([&] { click(w, "cmdPrint1"); });
+    {
+        const vh::test::DiskFull full(4000);
+        click(w, "cmdPrint1");
+    }
     QCOMPARE(h.platform.printer.dialogsShown, 0);
     QVERIFY(h.platform.printer.printed.lines.empty());
     QCOMPARE(h.platform.messages.shown.size(), std::size_t(1));
