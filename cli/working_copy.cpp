@@ -37,7 +37,8 @@ WorkingCopy::WorkingCopy(const std::string& file) : file_(file), working_(workin
     if (!loan.contents) throw UsageError(file + ": " + loan.error);
     header_ = loan.contents->header;
     summary_ = loan.contents->summary;
-    if (!writeFileAtomically(working_, *bytes) || !writeFileAtomically(undoPath(), *bytes))
+    // Put in place as opening a loan file does: the working file and its undo copy, both or neither.
+    if (!installWorkingFile(folder_.path(), *bytes))
         throw WriteError("cannot copy " + file + " into the temporary folder " + folder_.path());
 }
 
@@ -55,14 +56,7 @@ RecomputeResult WorkingCopy::update() const {
     return result;
 }
 
-bool WorkingCopy::commit(std::string* why) const {
-    const auto bytes = readWholeFile(working_, kMaxLoanFileBytes);
-    if (!bytes) {
-        if (why) *why = "cannot read the temporary copy " + working_;
-        return false;
-    }
-    return writeFileAtomically(file_, *bytes, Durability::Flushed, why);
-}
+bool WorkingCopy::commit(std::string* why) const { return saveLoanFile(working_, file_, why); }
 
 void printSummary(const RecomputeResult& r, std::ostream& out) {
     auto line = [&out](const char* label, const std::string& value) {

@@ -37,8 +37,8 @@ public:
 
     // Update on the copy; UsageError when the schedule cannot be recomputed.
     RecomputeResult update() const;
-    // Replaces FILE with the copy; false when it cannot be written (FILE then stays as it was),
-    // `why` then says which step failed and the system's reason.
+    // Replaces FILE with the copy as the program's Save does; false when it cannot be written or
+    // is read-only (FILE then stays as it was), `why` then says which step failed and why.
     bool commit(std::string* why = nullptr) const;
 
 private:
