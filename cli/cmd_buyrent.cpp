@@ -91,9 +91,11 @@ int runBuyRent(const std::vector<std::string>& argv, std::ostream& out, std::ost
     const char* costOptions[] = {"--discount-points", "--origination-points", "--appraisal", "--title",  "--buydown",
                                  "--tax-service",     "--application",        "--doc-prep",  "--other"};
     for (std::size_t i = 0; i < 9; ++i) {
+        // Each entry as the dialog leaves its field.
         const bool points = i < 2;
-        d.closeCost[i] = numberOption(args, costOptions[i], d.closeCost[i], 0, points ? 99.999 : kAmountLimit, !points);
-        if (points) d.closeCost[i] = pointsEntryOnLeave(d.closeCost[i]);
+        const std::string text =
+            numberOption(args, costOptions[i], d.closeCost[i], 0, points ? 99.999 : kAmountLimit, false);
+        d.closeCost[i] = points ? pointsEntryOnLeave(text) : feeEntryOnLeave(text);
     }
     const bool noLoan = parseNumber(d.txtP).value_or(0) == 0;
     if (!noLoan && parseNumber(d.txtY).value_or(0) == 0) throw UsageError("--years must be above 0 for a loan");
