@@ -1,9 +1,5 @@
 #include "cli/working_copy.h"
 
-#include <stdlib.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <iomanip>
 #include <ostream>
 
@@ -14,21 +10,6 @@
 #include "core/formats/working_files.h"
 
 namespace vh::cli {
-
-ScratchFolder::ScratchFolder() {
-    // TMPDIR as the user set it, without the library's exception for a folder that is missing.
-    const char* tmpdir = std::getenv("TMPDIR");
-    const std::string base = tmpdir && *tmpdir ? tmpdir : "/tmp";
-    std::string pattern = (std::filesystem::path(base) / "vardenholt-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw WriteError("cannot create a temporary folder in " + base + " (set TMPDIR to a writable folder)");
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 WorkingCopy::WorkingCopy(const std::string& file) : file_(file), working_(workingFilePath(folder_.path())) {
     const auto bytes = readWholeFile(file, kMaxLoanFileBytes);

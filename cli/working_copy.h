@@ -5,23 +5,11 @@
 #include <iosfwd>
 #include <string>
 
+#include "cli/work_folder.h"
 #include "core/engine/recompute.h"
 #include "core/formats/loan_records.h"
 
 namespace vh::cli {
-
-// A private temporary folder, removed with everything in it at the end.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 class WorkingCopy {
 public:
