@@ -27,7 +27,10 @@ const char* const kBuyRentHelp =
     "--rent-increase, the two points); the property tax, insurance and other annual costs are per\n"
     "year, the rent and other renting fees per month. Defaults are those of a new comparison:\n"
     "selling cost 6, federal tax 31, everything else 0. A loan of 0 compares renting with owning\n"
-    "without a mortgage. --json prints the window's figures keyed by their control names.\n";
+    "without a mortgage. --json prints one object with the keys monthlyPayment, closingCosts,\n"
+    "owningMortgagePayment, owningMonthlyTotal, owningAnnualTotal, owningAnnualTaxSavings,\n"
+    "owningTotalSinceYear1, owningNetAmount, owningNetCaption, owningNetNote, monthlyRent,\n"
+    "rentingMonthlyTotal, rentingAnnualTotal, rentingTotalSinceYear1, rentingNetCost and conclusion.\n";
 
 namespace {
 
@@ -88,9 +91,11 @@ int runBuyRent(const std::vector<std::string>& argv, std::ostream& out, std::ost
     const char* costOptions[] = {"--discount-points", "--origination-points", "--appraisal", "--title",  "--buydown",
                                  "--tax-service",     "--application",        "--doc-prep",  "--other"};
     for (std::size_t i = 0; i < 9; ++i) {
+        // Each entry as the dialog leaves its field.
         const bool points = i < 2;
-        d.closeCost[i] = numberOption(args, costOptions[i], d.closeCost[i], 0, points ? 99.999 : kAmountLimit, !points);
-        if (points) d.closeCost[i] = pointsEntryOnLeave(d.closeCost[i]);
+        const std::string text =
+            numberOption(args, costOptions[i], d.closeCost[i], 0, points ? 99.999 : kAmountLimit, false);
+        d.closeCost[i] = points ? pointsEntryOnLeave(text) : feeEntryOnLeave(text);
     }
     const bool noLoan = parseNumber(d.txtP).value_or(0) == 0;
     if (!noLoan && parseNumber(d.txtY).value_or(0) == 0) throw UsageError("--years must be above 0 for a loan");
@@ -129,22 +134,22 @@ int runBuyRent(const std::vector<std::string>& argv, std::ostream& out, std::ost
     auto shown = [](const std::optional<std::string>& text) { return text.value_or(""); };
     if (args.has("--json")) {
         JsonObject json;
-        json.add("lblMonthlyPay", okResult.lblMonthlyPay);
-        json.add("lblTotalFixFee", okResult.lblTotalFixFee);
-        json.add("txtMonthlyMortgage", v.txtMonthlyMortgage);
-        json.add("lblMPayBuy", v.lblMPayBuy);
-        json.add("lblBuyYearly", v.lblBuyYearly);
-        json.add("lblYearlyTaxSaving", shown(v.lblYearlyTaxSaving));
-        json.add("lblBuyTotal", shown(v.lblBuyTotal));
-        json.add("lblBuyNetCost", shown(v.lblBuyNetCost));
-        json.add("Label15", shown(v.Label15));
-        json.add("Text5", shown(v.Text5));
-        json.add("txtRent2", v.txtRent2);
-        json.add("lblMPayRent", v.lblMPayRent);
-        json.add("lblRentYearly", v.lblRentYearly);
-        json.add("lblRentTotal", v.lblRentTotal);
-        json.add("lblRentNetCost", v.lblRentNetCost);
-        json.add("lblFinal", shown(v.lblFinal));
+        json.add("monthlyPayment", okResult.lblMonthlyPay);
+        json.add("closingCosts", okResult.lblTotalFixFee);
+        json.add("owningMortgagePayment", v.txtMonthlyMortgage);
+        json.add("owningMonthlyTotal", v.lblMPayBuy);
+        json.add("owningAnnualTotal", v.lblBuyYearly);
+        json.add("owningAnnualTaxSavings", shown(v.lblYearlyTaxSaving));
+        json.add("owningTotalSinceYear1", shown(v.lblBuyTotal));
+        json.add("owningNetAmount", shown(v.lblBuyNetCost));
+        json.add("owningNetCaption", shown(v.Label15));
+        json.add("owningNetNote", shown(v.Text5));
+        json.add("monthlyRent", v.txtRent2);
+        json.add("rentingMonthlyTotal", v.lblMPayRent);
+        json.add("rentingAnnualTotal", v.lblRentYearly);
+        json.add("rentingTotalSinceYear1", v.lblRentTotal);
+        json.add("rentingNetCost", v.lblRentNetCost);
+        json.add("conclusion", shown(v.lblFinal));
         out << json.str() << "\n";
         return 0;
     }

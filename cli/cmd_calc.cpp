@@ -21,8 +21,8 @@ const char* const kCalcHelp =
     "biweekly and reverse modes). In biweekly mode --unit months means biweeks. The interest mode\n"
     "takes the amount, the rate and the settlement and loan starting dates.\n"
     "Prints the resulting field texts, the frame caption and the message if any. With --json, one\n"
-    "object with the keys P, R, Y, M, Frame1, lblInterestPerDay, lblInterestTotal and message\n"
-    "(null when none).\n";
+    "object with the keys amount, rate, term, payment, termCaption, interestPerDay,\n"
+    "interestBeforeStart and message (null when none).\n";
 
 namespace {
 
@@ -87,13 +87,13 @@ int runCalc(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     const LoanCalcFields& f = result.fields;
     if (args.has("--json")) {
         JsonObject json;
-        json.add("P", f.P)
-            .add("R", f.R)
-            .add("Y", f.Y)
-            .add("M", f.M)
-            .add("Frame1", f.Frame1)
-            .add("lblInterestPerDay", f.lblInterestPerDay)
-            .add("lblInterestTotal", f.lblInterestTotal)
+        json.add("amount", f.P)
+            .add("rate", f.R)
+            .add("term", f.Y)
+            .add("payment", f.M)
+            .add("termCaption", f.Frame1)
+            .add("interestPerDay", f.lblInterestPerDay)
+            .add("interestBeforeStart", f.lblInterestTotal)
             .add("message", result.message);
         out << json.str() << '\n';
         return 0;

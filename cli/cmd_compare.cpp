@@ -40,8 +40,9 @@ const char* const kCompareHelp =
     "The selector file Best_Loan_Selector_File.tmp is written into DIR (a fresh comparison that\n"
     "replaces one kept there), else into a private temporary folder. The payment shown is that of\n"
     "the year the selector shows after Calculate (the loan's last payment when it ends earlier).\n"
-    "--json prints one object with the keys txtBestChoice, txtMonthPay1, txtMonthPay2, NA, NB, YA,\n"
-    "YB, totA, totB, breakEvenPayment, breakEvenYearIndex (31 = none).\n";
+    "--json prints one object with the keys verdict, monthlyPaymentA, monthlyPaymentB, paymentsA,\n"
+    "paymentsB, yearsA, yearsB, totalCostA, totalCostB, breakEvenPayment, breakEvenYearIndex\n"
+    "(31 = none).\n";
 
 namespace {
 
@@ -286,15 +287,15 @@ int runCompare(const std::vector<std::string>& argv, std::ostream& out, std::ost
 
     if (args.has("--json")) {
         JsonObject json;
-        json.add("txtBestChoice", verdict);
-        json.add("txtMonthPay1", pay[0]);
-        json.add("txtMonthPay2", pay[1]);
-        json.addNumber("NA", std::to_string(header.of(Loan::A).Count));
-        json.addNumber("NB", std::to_string(header.of(Loan::B).Count));
-        json.addNumber("YA", std::to_string(header.of(Loan::A).Years));
-        json.addNumber("YB", std::to_string(header.of(Loan::B).Years));
+        json.add("verdict", verdict);
+        json.add("monthlyPaymentA", pay[0]);
+        json.add("monthlyPaymentB", pay[1]);
+        json.addNumber("paymentsA", std::to_string(header.of(Loan::A).Count));
+        json.addNumber("paymentsB", std::to_string(header.of(Loan::B).Count));
+        json.addNumber("yearsA", std::to_string(header.of(Loan::A).Years));
+        json.addNumber("yearsB", std::to_string(header.of(Loan::B).Years));
         for (int i = 0; i < 2; ++i) {
-            const std::string key = i == 0 ? "totA" : "totB";
+            const std::string key = i == 0 ? "totalCostA" : "totalCostB";
             if (total[i])
                 json.addNumber(key, std::to_string(*total[i]));
             else

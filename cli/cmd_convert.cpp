@@ -4,7 +4,6 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/working_copy.h"
-#include "core/common/money_text.h"
 #include "core/common/record_file.h"
 #include "core/engine/entire_loan_labels.h"
 #include "core/session/old_format_conversion.h"
@@ -37,13 +36,10 @@ int runConvert(const std::vector<std::string>& argv, std::ostream& out, std::ost
         return 1;
     }
     if (!r.loan) throw UsageError(r.message + " (" + r.reason + ")");
-    const LoanSummary& s = r.loan->summary;
+    // The figures the year table shows for the converted loan.
     RecomputeResult shown;
-    shown.summary = s;
-    shown.labels.interestPayment = formatMoney(s.TotalInterest);
-    shown.labels.totalPayment = formatMoney(s.TotalPayment);
-    shown.labels.interestSaved = formatMoney(s.InterestSaved);
-    shown.labels.termReduction = termReductionText(s.TermReduction, r.loan->loanTypeText, s.RateChanged);
+    shown.summary = r.loan->summary;
+    shown.labels = labelsAsStored(shown.summary, r.loan->loanTypeText);
     out << "Converted " << file << "; the old text is kept as " << r.loan->keptTextPath << "\n";
     printSummary(shown, out);
     return 0;

@@ -14,7 +14,7 @@ const char* const kKeypadHelp =
     "Presses the keypad calculator's keys in order, from a fresh calculator, and prints the key and\n"
     "the display after it, one key a line, with a message line where one is shown. The keys are\n"
     "the buttons' captions: 0-9 . + - X / = % Del Clear (one key per argument).\n"
-    "With --json, a list of objects with the keys key, Readout and message (null when none).\n";
+    "With --json, a list of objects with the keys key, display and message (null when none).\n";
 
 int runKeypad(const std::vector<std::string>& argv, std::ostream& out, std::ostream&) {
     OptionSpec options;
@@ -35,7 +35,7 @@ int runKeypad(const std::vector<std::string>& argv, std::ostream& out, std::ostr
         const std::string& caption = args.positional()[i];
         if (args.has("--json")) {
             JsonObject step;
-            step.add("key", caption).add("Readout", state.Readout).add("message", result.message);
+            step.add("key", caption).add("display", state.Readout).add("message", result.message);
             json.push(step);
             continue;
         }

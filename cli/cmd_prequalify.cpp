@@ -1,6 +1,5 @@
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "cli/amount_options.h"
@@ -17,10 +16,10 @@ const char* const kPrequalifyHelp =
     "         [--years TEXT] [--rate TEXT] [--down TEXT] [--json]\n\n"
     "Runs the loan prequalifier's computation once on the texts as typed (monthly amounts; an option\n"
     "left out is an empty field; the ratios default to 28 and 36 percent) and prints the results\n"
-    "under the names of the window's controls. With --json, one object with the keys TotalIncome,\n"
-    "TotalOtherDebts, MonthlyMortgage, MonthlyPrincipalInterest, MaxHomeLoan, MDP, AffordHouseCost,\n"
-    "DownPayment, DownPayEx (null while hidden), cmb1, cmb2, cleared (the window would be cleared)\n"
-    "and beep.\n";
+    "under the names of the window's controls. With --json, one object with the keys totalIncome,\n"
+    "totalOtherDebts, affordableHousingPayment, affordablePrincipalInterest, maxLoan,\n"
+    "minimumDownPayment, affordableHousePrice, downPayment, downPaymentNote (null while hidden),\n"
+    "frontRatio, backRatio, cleared (the window would be cleared) and beep.\n";
 
 int runPrequalify(const std::vector<std::string>& argv, std::ostream& out, std::ostream&) {
     OptionSpec options;
@@ -47,22 +46,28 @@ int runPrequalify(const std::vector<std::string>& argv, std::ostream& out, std::
 
     const PrequalificationOutcome result = ComputePrequalification(in, in.DownPayment);
     const PrequalifierFields& f = result.fields;
-    const std::vector<std::pair<const char*, std::string>> shown = {
-        {"TotalIncome", f.TotalIncome},
-        {"TotalOtherDebts", f.TotalOtherDebts},
-        {"MonthlyMortgage", f.MonthlyMortgage},
-        {"MonthlyPrincipalInterest", f.MonthlyPrincipalInterest},
-        {"MaxHomeLoan", f.MaxHomeLoan},
-        {"MDP", f.MDP},
-        {"AffordHouseCost", f.AffordHouseCost},
-        {"DownPayment", f.DownPayment},
+    // Each result under the window's control name (the text output) and its JSON key.
+    struct Shown {
+        const char* control;
+        const char* key;
+        std::string text;
+    };
+    const std::vector<Shown> shown = {
+        {"TotalIncome", "totalIncome", f.TotalIncome},
+        {"TotalOtherDebts", "totalOtherDebts", f.TotalOtherDebts},
+        {"MonthlyMortgage", "affordableHousingPayment", f.MonthlyMortgage},
+        {"MonthlyPrincipalInterest", "affordablePrincipalInterest", f.MonthlyPrincipalInterest},
+        {"MaxHomeLoan", "maxLoan", f.MaxHomeLoan},
+        {"MDP", "minimumDownPayment", f.MDP},
+        {"AffordHouseCost", "affordableHousePrice", f.AffordHouseCost},
+        {"DownPayment", "downPayment", f.DownPayment},
     };
     if (args.has("--json")) {
         JsonObject json;
-        for (const auto& [name, text] : shown) json.add(name, text);
-        json.add("DownPayEx", f.downPayExVisible ? std::optional<std::string>(f.DownPayEx) : std::nullopt)
-            .add("cmb1", f.cmb1)
-            .add("cmb2", f.cmb2)
+        for (const Shown& s : shown) json.add(s.key, s.text);
+        json.add("downPaymentNote", f.downPayExVisible ? std::optional<std::string>(f.DownPayEx) : std::nullopt)
+            .add("frontRatio", f.cmb1)
+            .add("backRatio", f.cmb2)
             .add("cleared", result.cleared)
             .add("beep", result.beep);
         out << json.str() << '\n';
@@ -73,7 +78,7 @@ int runPrequalify(const std::vector<std::string>& argv, std::ostream& out, std::
         label.resize(27, ' ');
         out << label << text << '\n';
     };
-    for (const auto& [name, text] : shown) line(name, text);
+    for (const Shown& s : shown) line(s.control, s.text);
     if (f.downPayExVisible) line("DownPayEx", f.DownPayEx);
     line("cmb1", f.cmb1);
     line("cmb2", f.cmb2);

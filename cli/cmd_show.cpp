@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "core/common/money_text.h"
 #include "core/common/numeric_text.h"
+#include "core/engine/print_choices.h"
 #include "core/formats/loan_file.h"
 
 namespace vh::cli {
@@ -17,15 +18,6 @@ const char* const kShowHelp =
     "decimal amounts. A file that is not a loan file, or is truncated, gives exit status 2.\n";
 
 namespace {
-
-const char* termWord(std::int16_t unit) {
-    switch (unit) {
-        case 1: return " Years";
-        case 2: return " Months";
-        case 3: return " Biweeks";
-        default: return "";
-    }
-}
 
 void printCsv(const LoanFileContents& loan, std::ostream& out) {
     out << "PayNo,YearNo,PayDate,Rate,Payment,Interest,Principal,ExtraPayment,RemainingPrincipal,"

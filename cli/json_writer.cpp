@@ -5,7 +5,10 @@ namespace vh::cli {
 std::string jsonString(std::string_view text) {
     static const char* const hex = "0123456789abcdef";
     std::string out = "\"";
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        // The windows' line ends (CR LF) are written as a script expects one: \n.
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;

@@ -8,7 +8,8 @@
 
 namespace vh::cli {
 
-// The text as a JSON string literal, quotes included (UTF-8 passes through; control characters escaped).
+// The text as a JSON string literal, quotes included (UTF-8 passes through; control characters
+// escaped; a line end CR LF becomes \n).
 std::string jsonString(std::string_view text);
 
 class JsonArray;

@@ -1,5 +1,7 @@
 #include "cli/work_folder.h"
 
+#include <stdlib.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -7,15 +9,25 @@
 
 namespace vh::cli {
 
+namespace {
+
+// TMPDIR as the user set it, without the library's exception for a folder that is missing.
+std::string temporaryBase() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    return tmpdir && *tmpdir ? tmpdir : "/tmp";
+}
+
+}  // namespace
+
 WorkFolder::WorkFolder(const std::string& named) {
-    std::error_code ec;
     if (!named.empty()) {
+        std::error_code ec;
         if (!std::filesystem::is_directory(named, ec)) throw UsageError("--folder: no such folder '" + named + "'");
         path_ = named;
         return;
     }
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "vardenholt-cli-XXXXXX").string();
-    if (ec || ::mkdtemp(pattern.data()) == nullptr) return;
+    std::string pattern = (std::filesystem::path(temporaryBase()) / "vardenholt-cli-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
     path_ = pattern;
     owned_ = true;
 }
@@ -24,6 +36,12 @@ WorkFolder::~WorkFolder() {
     if (!owned_) return;
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+ScratchFolder::ScratchFolder() : WorkFolder("") {
+    if (!ok())
+        throw WriteError("cannot create a temporary folder in " + temporaryBase() +
+                         " (set TMPDIR to a writable folder)");
 }
 
 }  // namespace vh::cli

@@ -8,7 +8,8 @@ namespace vh::cli {
 
 class WorkFolder {
 public:
-    // `named` empty: a fresh private folder. Otherwise that folder, which must exist (UsageError).
+    // `named` empty: a fresh private folder under TMPDIR (else /tmp). Otherwise that folder, which
+    // must exist (UsageError).
     explicit WorkFolder(const std::string& named);
     ~WorkFolder();
     WorkFolder(const WorkFolder&) = delete;
@@ -21,6 +22,13 @@ public:
 private:
     std::string path_;
     bool owned_ = false;
+};
+
+// A fresh private folder that the command cannot do without: WriteError, naming the folder it
+// could not be made in, when it cannot be created.
+class ScratchFolder : public WorkFolder {
+public:
+    ScratchFolder();
 };
 
 }  // namespace vh::cli

@@ -1,9 +1,5 @@
 #include "cli/working_copy.h"
 
-#include <stdlib.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <iomanip>
 #include <ostream>
 
@@ -15,21 +11,6 @@
 
 namespace vh::cli {
 
-ScratchFolder::ScratchFolder() {
-    // TMPDIR as the user set it, without the library's exception for a folder that is missing.
-    const char* tmpdir = std::getenv("TMPDIR");
-    const std::string base = tmpdir && *tmpdir ? tmpdir : "/tmp";
-    std::string pattern = (std::filesystem::path(base) / "vardenholt-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw WriteError("cannot create a temporary folder in " + base + " (set TMPDIR to a writable folder)");
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 WorkingCopy::WorkingCopy(const std::string& file) : file_(file), working_(workingFilePath(folder_.path())) {
     const auto bytes = readWholeFile(file, kMaxLoanFileBytes);
     if (!bytes) throw UsageError(fileExists(file) ? "cannot read " + file : "no such file: " + file);
@@ -37,7 +18,8 @@ WorkingCopy::WorkingCopy(const std::string& file) : file_(file), working_(workin
     if (!loan.contents) throw UsageError(file + ": " + loan.error);
     header_ = loan.contents->header;
     summary_ = loan.contents->summary;
-    if (!writeFileAtomically(working_, *bytes) || !writeFileAtomically(undoPath(), *bytes))
+    // Put in place as opening a loan file does: the working file and its undo copy, both or neither.
+    if (!installWorkingFile(folder_.path(), *bytes))
         throw WriteError("cannot copy " + file + " into the temporary folder " + folder_.path());
 }
 
@@ -55,14 +37,7 @@ RecomputeResult WorkingCopy::update() const {
     return result;
 }
 
-bool WorkingCopy::commit(std::string* why) const {
-    const auto bytes = readWholeFile(working_, kMaxLoanFileBytes);
-    if (!bytes) {
-        if (why) *why = "cannot read the temporary copy " + working_;
-        return false;
-    }
-    return writeFileAtomically(file_, *bytes, Durability::Flushed, why);
-}
+bool WorkingCopy::commit(std::string* why) const { return saveLoanFile(working_, file_, why); }
 
 void printSummary(const RecomputeResult& r, std::ostream& out) {
     auto line = [&out](const char* label, const std::string& value) {

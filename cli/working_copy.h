@@ -5,23 +5,11 @@
 #include <iosfwd>
 #include <string>
 
+#include "cli/work_folder.h"
 #include "core/engine/recompute.h"
 #include "core/formats/loan_records.h"
 
 namespace vh::cli {
-
-// A private temporary folder, removed with everything in it at the end.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 class WorkingCopy {
 public:
@@ -37,8 +25,8 @@ public:
 
     // Update on the copy; UsageError when the schedule cannot be recomputed.
     RecomputeResult update() const;
-    // Replaces FILE with the copy; false when it cannot be written (FILE then stays as it was),
-    // `why` then says which step failed and the system's reason.
+    // Replaces FILE with the copy as the program's Save does; false when it cannot be written or
+    // is read-only (FILE then stays as it was), `why` then says which step failed and why.
     bool commit(std::string* why = nullptr) const;
 
 private:

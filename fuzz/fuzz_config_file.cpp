@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c.lastFile.size() > 4 * vh::kConfigPathWidth) __builtin_trap();
     for (const std::string& entry : c.recent)
         if (entry.size() > 4 * vh::kConfigPathWidth) __builtin_trap();
-    const auto next = vh::SaveRecentFileName(c.recent, c.lastFile);
+    const auto next = vh::recentFilesWith(c.recent, c.lastFile);
     if (next && (*next)[0] != c.lastFile) __builtin_trap();
     // The same bytes as the companion of full names: whatever they hold, at most nine names.
     const auto names = vh::parseFullNames(std::string(data, data + size));

@@ -35,6 +35,17 @@ EntireLoanLabels labelsAfterUpdate(const LoanSummary& summary, Currency loanAmou
     return labels;
 }
 
+EntireLoanLabels labelsAsStored(const LoanSummary& summary, const std::string& loanTypeText) {
+    EntireLoanLabels labels;
+    labels.interestPayment = formatMoney(summary.TotalInterest);
+    labels.totalPayment = formatMoney(summary.TotalPayment);
+    labels.interestSaved = formatMoney(summary.InterestSaved);
+    labels.termReduction = loanTypeText == "Reverse Mortgage"
+                               ? formatMoney(summary.TotalPayment)
+                               : termReductionText(summary.TermReduction, loanTypeText, summary.RateChanged);
+    return labels;
+}
+
 EntireLoanLabels labelsAfterUndo(const LoanSummary& summary, Currency loanAmount, const std::string& loanTypeText) {
     EntireLoanLabels labels;
     labels.interestPayment = formatMoney(summary.TotalInterest);

@@ -26,6 +26,10 @@ EntireLoanLabels labelsAfterUpdate(const LoanSummary& summary, Currency loanAmou
 // The labels after Undo: the stored InterestSaved, "$0.00" when its ratio to the loan is at most 0.00001.
 EntireLoanLabels labelsAfterUndo(const LoanSummary& summary, Currency loanAmount, const std::string& loanTypeText);
 
+// The labels of a loan as its file holds it (opened, converted): the stored figures; a reverse
+// mortgage shows its final loan balance where the term reduction stands.
+EntireLoanLabels labelsAsStored(const LoanSummary& summary, const std::string& loanTypeText);
+
 // True when |amount / loanAmount| is at most 0.00001 (no saving worth showing).
 bool isNegligibleSaving(Currency amount, Currency loanAmount);
 

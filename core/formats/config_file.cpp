@@ -161,7 +161,7 @@ Configuration readConfiguration(const std::string& path) {
     return withFullNames(bytes ? parseConfiguration(*bytes) : Configuration{}, readFullNames(path));
 }
 
-std::optional<RecentFiles> SaveRecentFileName(const RecentFiles& recent, const std::string& fileName) {
+std::optional<RecentFiles> recentFilesWith(const RecentFiles& recent, const std::string& fileName) {
     const std::string& name = fileName;
     if (trimSpaces(name).empty() || name == recent[0]) return std::nullopt;
     RecentFiles next = recent;
@@ -175,10 +175,10 @@ std::optional<RecentFiles> SaveRecentFileName(const RecentFiles& recent, const s
     return next;
 }
 
-bool saveRecentFileName(const std::string& path, const std::string& fileName) {
+bool recordRecentFile(const std::string& path, const std::string& fileName) {
     RecordImage image = loadImage(path);
     Configuration config = withFullNames(parseConfiguration(image.bytes()), readFullNames(path));
-    const auto next = SaveRecentFileName(config.recent, fileName);
+    const auto next = recentFilesWith(config.recent, fileName);
     if (!next) return true;
     config.recent = *next;
     return writeConfiguration(path, image, config);

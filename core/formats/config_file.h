@@ -62,14 +62,15 @@ std::array<std::string, 1 + kRecentFileCount> parseFullNames(const std::string& 
 // would store for that name (so a record written without the companion wins).
 Configuration withFullNames(Configuration config, const std::array<std::string, 1 + kRecentFileCount>& names);
 
-// SaveRecentFileName on the list alone: `fileName` moves to the front and an older occurrence
-// of it is removed; the eighth entry falls off. nullopt when nothing is to be written (an empty
-// name, or the name already first).
-std::optional<RecentFiles> SaveRecentFileName(const RecentFiles& recent, const std::string& fileName);
+// The recent list with `fileName` moved to the front: an older occurrence of it is removed and
+// the eighth entry falls off. nullopt when nothing is to be written (an empty name, or the name
+// already first).
+std::optional<RecentFiles> recentFilesWith(const RecentFiles& recent, const std::string& fileName);
 
-// SaveRecentFileName on the file at `path` (and its companion): records 2 to 9 rewritten,
-// record 1 kept. True when nothing needed writing or the files were written.
-bool saveRecentFileName(const std::string& path, const std::string& fileName);
+// `fileName` recorded as the most recent file in the configuration file at `path` (and its
+// companion): records 2 to 9 rewritten, record 1 kept. True when nothing needed writing or the
+// files were written.
+bool recordRecentFile(const std::string& path, const std::string& fileName);
 
 // The exit's record 1: position and last loan file; the recent list is kept.
 bool writeExitRecord(const std::string& path, std::int16_t left, std::int16_t top, const std::string& lastFile);

@@ -23,9 +23,4 @@ bool saveLoanFile(const std::string& workingFile, const std::string& target, std
     return writeFileAtomically(target, *bytes, Durability::Flushed, why);
 }
 
-bool copyLoanFile(const std::string& from, const std::string& to) {
-    const auto bytes = readWholeFile(from, kMaxLoanFileBytes);
-    return bytes && writeFileAtomically(to, *bytes);
-}
-
 }  // namespace vh

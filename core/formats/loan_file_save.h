@@ -17,8 +17,4 @@ bool saveLoanFile(const std::string& workingFile, const std::string& target, std
 // records a file may carry after its schedule.
 inline constexpr std::uint64_t kMaxLoanFileBytes = 64ULL << 20;
 
-// A chosen loan file copied into the working file (atomically). False when it cannot be read,
-// is larger than kMaxLoanFileBytes, or the copy cannot be written.
-bool copyLoanFile(const std::string& from, const std::string& to);
-
 }  // namespace vh

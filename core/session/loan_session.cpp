@@ -116,7 +116,7 @@ void LoanSession::setFileName(const std::string& path) {
     fileName_ = path;
     // A loan put away without a file leaves the dialog without a proposed name too.
     if (path.empty()) dialogFileName_.clear();
-    saveRecentFileName(configurationFile(), path);
+    recordRecentFile(configurationFile(), path);
     view_->fileNameChanged();
 }
 

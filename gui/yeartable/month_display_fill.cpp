@@ -84,13 +84,7 @@ void MonthDisplay::load() {
 }
 
 void MonthDisplay::showSummary(const LoanSummary& summary) {
-    lblInterestPayment_->setText(money(summary.TotalInterest));
-    lblTotalPayment_->setText(money(summary.TotalPayment));
-    lblInterestSaved_->setText(money(summary.InterestSaved));
-    if (state_.session.loanTypeText() == "Reverse Mortgage")
-        lblTermReduction_->setText(money(summary.TotalPayment));
-    else
-        lblTermReduction_->setText(qs(termReductionText(summary.TermReduction, loanTypeCode_, summary.RateChanged)));
+    showEntireLoanLabels(labelsAsStored(summary, state_.session.loanTypeText()));
 }
 
 void MonthDisplay::relabelForReverseMortgage() {

@@ -23,55 +23,55 @@ struct JsonCase {
 TEST(CalculatorsCli, CalcJsonHasTheControlsTexts) {
     const JsonCase cases[] = {
         {{"calc", "--mode", "traditional", "--amount", "100000", "--rate", "7", "--term", "30"},
-         R"({"P":"100000","R":"7","Y":"30","M":"$665.30","Frame1":"Years in Loan","lblInterestPerDay":"",)"
-         R"("lblInterestTotal":"","message":null})"},
+         R"({"amount":"100000","rate":"7","term":"30","payment":"$665.30","termCaption":"Years in Loan",)"
+         R"("interestPerDay":"","interestBeforeStart":"","message":null})"},
         {{"calc", "--mode", "traditional", "--amount", "100000", "--term", "30", "--payment", "$665.30"},
-         R"({"P":"100000","R":"7.000","Y":"30","M":"$665.30","Frame1":"Years in Loan","lblInterestPerDay":"",)"
-         R"("lblInterestTotal":"","message":null})"},
+         R"({"amount":"100000","rate":"7.000","term":"30","payment":"$665.30","termCaption":"Years in Loan",)"
+         R"("interestPerDay":"","interestBeforeStart":"","message":null})"},
         {{"calc", "--mode", "traditional", "--amount", "200000", "--term", "30", "--payment", "1,199.10"},
-         R"({"P":"200000","R":"6.001","Y":"30","M":"1,199.10","Frame1":"Years in Loan","lblInterestPerDay":"",)"
-         R"("lblInterestTotal":"","message":null})"},
+         R"({"amount":"200000","rate":"6.001","term":"30","payment":"1,199.10","termCaption":"Years in Loan",)"
+         R"("interestPerDay":"","interestBeforeStart":"","message":null})"},
         {{"calc", "--mode", "traditional", "--amount", "100000", "--rate", "7", "--payment", "665.30"},
-         R"({"P":"100000","R":"7","Y":"30.00 Years or\r\n361 Months","M":"665.30","Frame1":"Time In Loan",)"
-         R"("lblInterestPerDay":"","lblInterestTotal":"","message":null})"},
+         R"({"amount":"100000","rate":"7","term":"30.00 Years or\n361 Months","payment":"665.30",)"
+         R"("termCaption":"Time In Loan","interestPerDay":"","interestBeforeStart":"","message":null})"},
         {{"calc", "--mode", "traditional", "--amount", "100000", "--rate", "12", "--payment", "1000"},
-         R"({"P":"100000","R":"12","Y":"Your Minimum Monthly Payment Is $1,000.00","M":"1000",)"
-         R"("Frame1":"Unpayable Loan !!!","lblInterestPerDay":"","lblInterestTotal":"","message":null})"},
+         R"({"amount":"100000","rate":"12","term":"Your Minimum Monthly Payment Is $1,000.00","payment":"1000",)"
+         R"("termCaption":"Unpayable Loan !!!","interestPerDay":"","interestBeforeStart":"","message":null})"},
         {{"calc", "--mode", "reverse", "--rate", "6", "--term", "10", "--payment", "500"},
-         R"({"P":"$81,940.00","R":"6","Y":"10","M":"500","Frame1":"Years in Loan","lblInterestPerDay":"",)"
-         R"("lblInterestTotal":"","message":null})"},
+         R"({"amount":"$81,940.00","rate":"6","term":"10","payment":"500","termCaption":"Years in Loan",)"
+         R"("interestPerDay":"","interestBeforeStart":"","message":null})"},
         {{"calc", "--mode", "biweekly", "--amount", "100000", "--rate", "7", "--term", "780", "--unit", "months"},
-         R"({"P":"100000","R":"7","Y":"780","M":"$306.92","Frame1":"Biweeks in Loan","lblInterestPerDay":"",)"
-         R"("lblInterestTotal":"","message":null})"},
+         R"({"amount":"100000","rate":"7","term":"780","payment":"$306.92","termCaption":"Biweeks in Loan",)"
+         R"("interestPerDay":"","interestBeforeStart":"","message":null})"},
         {{"calc", "--mode", "interest", "--amount", "100000", "--rate", "7.3", "--settlement", "01/01/2004",
           "--start", "01/31/2004"},
-         R"({"P":"100000","R":"7.3","Y":"","M":"","Frame1":"Years in Loan","lblInterestPerDay":"$20.00",)"
-         R"("lblInterestTotal":"$600.00","message":null})"},
+         R"({"amount":"100000","rate":"7.3","term":"","payment":"","termCaption":"Years in Loan",)"
+         R"("interestPerDay":"$20.00","interestBeforeStart":"$600.00","message":null})"},
         {{"calc", "--mode", "traditional", "--amount", "100000", "--rate", "7", "--term", "30", "--payment", "665.30"},
-         R"({"P":"100000","R":"7","Y":"30","M":"665.30","Frame1":"Years in Loan","lblInterestPerDay":"",)"
-         R"("lblInterestTotal":"","message":"You must leave one unknown number !"})"},
+         R"({"amount":"100000","rate":"7","term":"30","payment":"665.30","termCaption":"Years in Loan",)"
+         R"("interestPerDay":"","interestBeforeStart":"","message":"You must leave one unknown number !"})"},
         {{"keypad", "2", "+", "3", "X", "4", "="},
-         R"([{"key":"2","Readout":"2.","message":null},{"key":"+","Readout":"2.","message":null},)"
-         R"({"key":"3","Readout":"3.","message":null},{"key":"X","Readout":"5","message":null},)"
-         R"({"key":"4","Readout":"4.","message":null},{"key":"=","Readout":"20","message":null}])"},
+         R"([{"key":"2","display":"2.","message":null},{"key":"+","display":"2.","message":null},)"
+         R"({"key":"3","display":"3.","message":null},{"key":"X","display":"5","message":null},)"
+         R"({"key":"4","display":"4.","message":null},{"key":"=","display":"20","message":null}])"},
         {{"keypad", "9", "/", "0", "="},
-         R"([{"key":"9","Readout":"9.","message":null},{"key":"/","Readout":"9.","message":null},)"
-         R"({"key":"0","Readout":"0.","message":null},{"key":"=","Readout":"9.","message":"Can't divide by zero"}])"},
+         R"([{"key":"9","display":"9.","message":null},{"key":"/","display":"9.","message":null},)"
+         R"({"key":"0","display":"0.","message":null},{"key":"=","display":"9.","message":"Can't divide by zero"}])"},
         {{"prequalify", "--gross", "5000", "--auto", "300", "--card", "100", "--years", "30", "--rate", "6",
           "--down", "10000"},
-         R"({"TotalIncome":"$5,000.00","TotalOtherDebts":"$400.00","MonthlyMortgage":"$1,400.00",)"
-         R"("MonthlyPrincipalInterest":"$1,120.00","MaxHomeLoan":"$186,806.00","MDP":"$9,831.89",)"
-         R"("AffordHouseCost":"$196,806.00","DownPayment":"$10,000.00",)"
-         R"("DownPayEx":"Your down payment at least should be $9,831.89.","cmb1":"29","cmb2":"36",)"
+         R"({"totalIncome":"$5,000.00","totalOtherDebts":"$400.00","affordableHousingPayment":"$1,400.00",)"
+         R"("affordablePrincipalInterest":"$1,120.00","maxLoan":"$186,806.00","minimumDownPayment":"$9,831.89",)"
+         R"("affordableHousePrice":"$196,806.00","downPayment":"$10,000.00",)"
+         R"("downPaymentNote":"Your down payment at least should be $9,831.89.","frontRatio":"29","backRatio":"36",)"
          R"("cleared":false,"beep":false})"},
         {{"prequalify", "--gross", "5000", "--auto", "2000", "--years", "30", "--rate", "6"},
-         R"({"TotalIncome":"","TotalOtherDebts":"","MonthlyMortgage":"","MonthlyPrincipalInterest":"",)"
-         R"("MaxHomeLoan":"","MDP":"","AffordHouseCost":"","DownPayment":"","DownPayEx":null,"cmb1":"28",)"
-         R"("cmb2":"36","cleared":true,"beep":false})"},
+         R"({"totalIncome":"","totalOtherDebts":"","affordableHousingPayment":"","affordablePrincipalInterest":"",)"
+         R"("maxLoan":"","minimumDownPayment":"","affordableHousePrice":"","downPayment":"","downPaymentNote":null,)"
+         R"("frontRatio":"28","backRatio":"36","cleared":true,"beep":false})"},
         {{"prequalify", "--gross", "$", "--years", "30"},
-         R"({"TotalIncome":"","TotalOtherDebts":"","MonthlyMortgage":"","MonthlyPrincipalInterest":"",)"
-         R"("MaxHomeLoan":"","MDP":"","AffordHouseCost":"","DownPayment":"","DownPayEx":null,"cmb1":"28",)"
-         R"("cmb2":"36","cleared":false,"beep":true})"},
+         R"({"totalIncome":"","totalOtherDebts":"","affordableHousingPayment":"","affordablePrincipalInterest":"",)"
+         R"("maxLoan":"","minimumDownPayment":"","affordableHousePrice":"","downPayment":"","downPaymentNote":null,)"
+         R"("frontRatio":"28","backRatio":"36","cleared":false,"beep":true})"},
     };
     test::TempFolder folder;
     for (const JsonCase& c : cases) {

@@ -87,6 +87,22 @@ TEST(EditCommands, AnUnusableTemporaryFolderLeavesTheFileAlone) {
     EXPECT_EQ(readWholeFile(file), before);
 }
 
+// A loan file the user made read-only is refused as the program's Save refuses it, even where
+// its folder would let a rename replace it.
+TEST(EditCommands, AReadOnlyLoanFileIsRefusedAsSaveRefusesIt) {
+    namespace fs = std::filesystem;
+    test::TempFolder folder;
+    const std::string file = newLoan(folder, "loan.vdh");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto before = readWholeFile(file);
+    const RunResult r = runCli({"extra", file, "--amount", "100", "--payments", "1-1"}, folder);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "vardenholt-cli extra: cannot write " + file + " (the file is read-only)\n");
+    EXPECT_EQ(readWholeFile(file), before);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
 TEST(EditCommands, RatePaymentAndEscrow) {
     test::TempFolder folder;
     const std::string arm = newLoan(folder, "arm.vdh", "Adjustable Rate");

@@ -43,5 +43,36 @@ TEST(EntireLoanLabels, DearerLoanReadsNotApplicable) {
     EXPECT_EQ(close.termReduction, "0 Month");
 }
 
+// An opened loan shows the figures its file holds, unlike Update, which recomputes the saving
+// (a tiny stored saving stays as stored); a reverse mortgage shows its final balance.
+TEST(EntireLoanLabels, AsStoredShowTheFileFigures) {
+    struct Case {
+        const char* type;
+        int reduction;
+        int rateChanged;
+        const char* termReduction;
+    };
+    const Case cases[] = {
+        {"Fixed Rate", 12, 0, "12 Months"},
+        {"Biweekly", 1, 0, "1 Biweek"},
+        {"Adjustable Rate", 0, 1, "N/A"},
+        {"Reverse Mortgage", 0, 0, "$215,872.00"},
+    };
+    LoanSummary s;
+    s.BaseInterest = Currency::fromWhole(115838);
+    s.TotalInterest = Currency::fromWhole(115872);
+    s.TotalPayment = Currency::fromWhole(215872);
+    s.InterestSaved = Currency::fromTicks(5000);
+    for (const Case& c : cases) {
+        s.TermReduction = static_cast<std::int16_t>(c.reduction);
+        s.RateChanged = static_cast<std::int16_t>(c.rateChanged);
+        const EntireLoanLabels labels = labelsAsStored(s, c.type);
+        EXPECT_EQ(labels.interestPayment, "$115,872.00") << c.type;
+        EXPECT_EQ(labels.totalPayment, "$215,872.00") << c.type;
+        EXPECT_EQ(labels.interestSaved, "$0.50") << c.type;
+        EXPECT_EQ(labels.termReduction, c.termReduction) << c.type;
+    }
+}
+
 }  // namespace
 }  // namespace vh

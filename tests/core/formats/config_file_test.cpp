@@ -22,36 +22,36 @@ RecentFiles recentIn(const std::string& path) { return readConfiguration(path).r
 TEST(RecentFiles, OpeningAThenBThenAListsAThenB) {
     test::TempFolder folder;
     const std::string cfg = configFilePath(folder.path());
-    for (const char* f : {"/l/A.vdh", "/l/B.vdh", "/l/A.vdh"}) ASSERT_TRUE(saveRecentFileName(cfg, f));
+    for (const char* f : {"/l/A.vdh", "/l/B.vdh", "/l/A.vdh"}) ASSERT_TRUE(recordRecentFile(cfg, f));
     EXPECT_EQ(recentIn(cfg), listOf({"/l/A.vdh", "/l/B.vdh"}));
 }
 
 TEST(RecentFiles, EightMoreFilesRollTheOldestOff) {
     test::TempFolder folder;
     const std::string cfg = configFilePath(folder.path());
-    for (const char* f : {"A", "B", "A", "C", "D", "E", "F", "G", "H", "I", "J"}) ASSERT_TRUE(saveRecentFileName(cfg, f));
+    for (const char* f : {"A", "B", "A", "C", "D", "E", "F", "G", "H", "I", "J"}) ASSERT_TRUE(recordRecentFile(cfg, f));
     EXPECT_EQ(recentIn(cfg), listOf({"J", "I", "H", "G", "F", "E", "D", "C"}));
 }
 
 TEST(RecentFiles, NameAlreadyFirstOrEmptyWritesNothing) {
     const RecentFiles list = listOf({"A", "B"});
-    EXPECT_FALSE(SaveRecentFileName(list, "A"));
-    EXPECT_FALSE(SaveRecentFileName(list, ""));
-    EXPECT_FALSE(SaveRecentFileName(list, "   "));
+    EXPECT_FALSE(recentFilesWith(list, "A"));
+    EXPECT_FALSE(recentFilesWith(list, ""));
+    EXPECT_FALSE(recentFilesWith(list, "   "));
 
     test::TempFolder folder;
     const std::string cfg = configFilePath(folder.path());
-    ASSERT_TRUE(saveRecentFileName(cfg, "A"));
+    ASSERT_TRUE(recordRecentFile(cfg, "A"));
     struct stat before {};
     ASSERT_EQ(::stat(cfg.c_str(), &before), 0);
-    EXPECT_TRUE(saveRecentFileName(cfg, "A"));
+    EXPECT_TRUE(recordRecentFile(cfg, "A"));
     struct stat after {};
     ASSERT_EQ(::stat(cfg.c_str(), &after), 0);
     EXPECT_EQ(before.st_ino, after.st_ino);  // not rewritten
 }
 
 TEST(RecentFiles, CaseMattersInTheComparison) {
-    EXPECT_EQ(*SaveRecentFileName(listOf({"a.vdh"}), "A.vdh"), listOf({"A.vdh", "a.vdh"}));
+    EXPECT_EQ(*recentFilesWith(listOf({"a.vdh"}), "A.vdh"), listOf({"A.vdh", "a.vdh"}));
 }
 
 // Names a record cannot hold as they are (too long, not Windows-1252, spaces at the ends, a
@@ -64,7 +64,7 @@ TEST(RecentFiles, EveryPathIsKeptWhole) {
     const std::string cyrillic = "/home/me/\u0414\u043e\u043a\u0443\u043c\u0435\u043d\u0442\u044b/\u0434\u043e\u043c.vdh";
     const std::string odd = "/home/me/50% off\nloan.vdh ";
     for (const std::string& f : {longPath, std::string("/other"), cyrillic, odd, longPath})
-        ASSERT_TRUE(saveRecentFileName(cfg, f));
+        ASSERT_TRUE(recordRecentFile(cfg, f));
     ASSERT_TRUE(writeExitRecord(cfg, 0, 0, cyrillic));
     const Configuration c = readConfiguration(cfg);
     EXPECT_EQ(c.recent, (RecentFiles{longPath, odd, cyrillic, "/other"}));
@@ -82,7 +82,7 @@ TEST(RecentFiles, ARecordWrittenWithoutTheCompanionWins) {
     test::TempFolder folder;
     const std::string cfg = configFilePath(folder.path());
     const std::string longPath = "/" + std::string(119, 'y');
-    ASSERT_TRUE(saveRecentFileName(cfg, longPath));
+    ASSERT_TRUE(recordRecentFile(cfg, longPath));
     RecordImage image(*readWholeFile(cfg));
     ConfigRecord other;
     other.Path = "/elsewhere.vdh";
@@ -98,7 +98,7 @@ TEST(ConfigFile, RecordLayoutAndTheExitRecord) {
     test::TempFolder folder;
     const std::string cfg = configFilePath(folder.path());
     EXPECT_EQ(cfg, folder.file("Vardenholt_Configuration_File.cfg"));
-    ASSERT_TRUE(saveRecentFileName(cfg, "B.vdh"));
+    ASSERT_TRUE(recordRecentFile(cfg, "B.vdh"));
     ASSERT_TRUE(writeExitRecord(cfg, -3000, 1500, "/home/me/A.vdh"));
     const auto bytes = *readWholeFile(cfg);
     ASSERT_EQ(bytes.size(), 900u);
@@ -115,7 +115,7 @@ TEST(ConfigFile, RecordLayoutAndTheExitRecord) {
     EXPECT_EQ(c.lastFile, "/home/me/A.vdh");
     EXPECT_EQ(c.recent, listOf({"B.vdh"}));
     // The recent list keeps record 1.
-    ASSERT_TRUE(saveRecentFileName(cfg, "C.vdh"));
+    ASSERT_TRUE(recordRecentFile(cfg, "C.vdh"));
     EXPECT_EQ(readConfiguration(cfg).lastFile, "/home/me/A.vdh");
 }
 
@@ -142,7 +142,7 @@ TEST(ConfigFile, MissingShortAndHostileFilesReadAsWhatTheyHold) {
     ASSERT_TRUE(writeFileAtomically(cfg, junk));
     const Configuration j = readConfiguration(cfg);
     EXPECT_EQ(j.left, -256);  // bytes 00 FF
-    ASSERT_TRUE(saveRecentFileName(cfg, "A"));
+    ASSERT_TRUE(recordRecentFile(cfg, "A"));
     EXPECT_EQ(readWholeFile(cfg)->size(), 900u);
     EXPECT_EQ(readConfiguration(cfg).recent[0], "A");
 }

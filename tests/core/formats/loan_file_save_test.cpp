@@ -95,20 +95,5 @@ TEST(LoanFileSave, RefusesAReadOnlyFileAFolderAndAMissingWorkingFile) {
     EXPECT_FALSE(saveLoanFile(working, folder.file("no/such/folder/x.vdh")));
 }
 
-TEST(LoanFileCopy, TakesAFileUpToTheBoundAndRefusesALargerOne) {
-    test::TempFolder folder;
-    const std::string working = folder.file("Vardenholt_Working_File.tmp");
-    ASSERT_TRUE(writeFileAtomically(folder.file("a.vdh"), filled(1000, 4)));
-    EXPECT_TRUE(copyLoanFile(folder.file("a.vdh"), working));
-    EXPECT_EQ(*readWholeFile(working), filled(1000, 4));
-    // A sparse file past the bound: refused without reading it, the working file kept.
-    const std::string huge = folder.file("huge.vdh");
-    ASSERT_TRUE(writeFileAtomically(huge, {1}));
-    ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxLoanFileBytes + 1)), 0);
-    EXPECT_FALSE(copyLoanFile(huge, working));
-    EXPECT_EQ(*readWholeFile(working), filled(1000, 4));
-    EXPECT_FALSE(copyLoanFile(folder.file("none.vdh"), working));
-}
-
 }  // namespace
 }  // namespace vh

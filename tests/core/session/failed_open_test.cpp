@@ -2,6 +2,7 @@
 // stays loaded and shown as it was, and with none open the session is ready for a new loan.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -9,6 +10,7 @@
 #include "core/common/file_ops.h"
 #include "core/engine/row_edits.h"
 #include "core/formats/config_file.h"
+#include "core/formats/loan_file_save.h"
 #include "core/formats/working_files.h"
 #include "core/session/loan_session.h"
 #include "tests/support/loan_files.h"
@@ -47,6 +49,11 @@ protected:
         const std::string tiny = folder.file("tiny.vdh");
         EXPECT_TRUE(test::writeText(tiny, std::string(50, 'x')));
         files.push_back({"a file shorter than a record", tiny});
+        // A loan whose file runs past the largest a loan file may be: refused without reading it.
+        const std::string huge = folder.file("huge.vdh");
+        EXPECT_TRUE(test::writeLoanFile(huge));
+        EXPECT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxLoanFileBytes + 1)), 0);
+        files.push_back({"a loan file larger than the bound", huge});
         // An old text loan whose kept text cannot be written beside it: the conversion fails
         // after its loan is complete.
         const std::string late = folder.file("late.dat");

@@ -29,10 +29,11 @@ TEST(CompareCli, BreakEvenVerdictAsJson) {
         folder);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
-              "{\"txtBestChoice\":\"Loan A is better than B, if you intend to stay in the house for 60 months or less. "
-              "--- Year(5).\\r\\nLoan B is better than A, if you stay in the house for more than 60 months.  Your "
-              "total saving for the entire loan is $17,871.00.\",\"txtMonthPay1\":\"$1,199.10\",\"txtMonthPay2\":\"$1,"
-              "135.58\",\"NA\":360,\"NB\":360,\"YA\":30,\"YB\":30,\"totA\":231677,\"totB\":213806,"
+              "{\"verdict\":\"Loan A is better than B, if you intend to stay in the house for 60 months or less. "
+              "--- Year(5).\\nLoan B is better than A, if you stay in the house for more than 60 months.  Your "
+              "total saving for the entire loan is $17,871.00.\",\"monthlyPaymentA\":\"$1,199.10\","
+              "\"monthlyPaymentB\":\"$1,135.58\",\"paymentsA\":360,\"paymentsB\":360,\"yearsA\":30,\"yearsB\":30,"
+              "\"totalCostA\":231677,\"totalCostB\":213806,"
               "\"breakEvenPayment\":60,\"breakEvenYearIndex\":4}\n");
 }
 
@@ -54,7 +55,7 @@ TEST(CompareCli, IdenticalLoansGiveAnEmptyVerdict) {
                                      "30", "--json"}),
                                folder);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("{\"txtBestChoice\":\"\",", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.rfind("{\"verdict\":\"\",", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("\"breakEvenPayment\":null,\"breakEvenYearIndex\":31}"), std::string::npos);
 }
 
@@ -66,8 +67,9 @@ TEST(CompareCli, ExtraPaymentsRecomputeToPayment295AndKeepTheFileInTheFolder) {
                                      "1:1=$100.00:every", "--folder", dir, "--json"}),
                                folder);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\"NA\":295,\"NB\":0,\"YA\":25,\"YB\":0,"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"totB\":null"), std::string::npos);
+    EXPECT_NE(r.out.find("\"paymentsA\":295,\"paymentsB\":0,\"yearsA\":25,\"yearsB\":0,"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\"totalCostB\":null"), std::string::npos);
     // Records 1 to 3 and Loan A's 295 rows; the rows after the new end were dropped.
     EXPECT_EQ(fileSize(dir + "/Best_Loan_Selector_File.tmp").value_or(0), 298u * 100u);
     const auto last = bestloan::SelectorImage::load(dir).row(bestloan::Loan::A, 295);

@@ -35,19 +35,22 @@ TEST(BuyRentCli, YearOneOfTheExample) {
     test::TempFolder folder;
     const RunResult r = runCli(example({}), folder);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(value(r.out, "lblMonthlyPay"), "$959.28");
-    EXPECT_EQ(value(r.out, "lblTotalFixFee"), "$3,000.00");
-    EXPECT_EQ(value(r.out, "txtMonthlyMortgage"), "$959.28");
-    EXPECT_EQ(value(r.out, "lblBuyYearly"), "$18,311.36");
-    EXPECT_EQ(value(r.out, "lblBuyTotal"), "$18,311.36");
-    EXPECT_EQ(value(r.out, "lblRentYearly"), "$14,400.00");
-    EXPECT_EQ(value(r.out, "lblFinal"),
+    EXPECT_EQ(value(r.out, "monthlyPayment"), "$959.28");
+    EXPECT_EQ(value(r.out, "closingCosts"), "$3,000.00");
+    EXPECT_EQ(value(r.out, "owningMortgagePayment"), "$959.28");
+    EXPECT_EQ(value(r.out, "owningAnnualTotal"), "$18,311.36");
+    EXPECT_EQ(value(r.out, "owningTotalSinceYear1"), "$18,311.36");
+    EXPECT_EQ(value(r.out, "rentingAnnualTotal"), "$14,400.00");
+    EXPECT_EQ(value(r.out, "conclusion"),
               "If you plan to stay in the house for more than 2 years, owning is better than renting in today's "
               "dollars.");
-    // Every key the window's controls give, in order.
-    const char* keys[] = {"lblMonthlyPay", "lblTotalFixFee", "txtMonthlyMortgage", "lblMPayBuy", "lblBuyYearly",
-                          "lblYearlyTaxSaving", "lblBuyTotal", "lblBuyNetCost", "Label15", "Text5", "txtRent2",
-                          "lblMPayRent", "lblRentYearly", "lblRentTotal", "lblRentNetCost", "lblFinal"};
+    // Every key the window's figures give, in order.
+    const char* keys[] = {"monthlyPayment",        "closingCosts",          "owningMortgagePayment",
+                          "owningMonthlyTotal",    "owningAnnualTotal",     "owningAnnualTaxSavings",
+                          "owningTotalSinceYear1", "owningNetAmount",       "owningNetCaption",
+                          "owningNetNote",         "monthlyRent",           "rentingMonthlyTotal",
+                          "rentingAnnualTotal",    "rentingTotalSinceYear1", "rentingNetCost",
+                          "conclusion"};
     std::size_t at = 0;
     for (const char* key : keys) {
         const auto pos = r.out.find("\"" + std::string(key) + "\":");
@@ -64,10 +67,10 @@ TEST(BuyRentCli, YearAfterTheLoanShowsNoMortgage) {
                                 "--year", "15", "--json"},
                                folder);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(value(r.out, "txtMonthlyMortgage"), "$0.00");
-    EXPECT_EQ(value(r.out, "lblBuyYearly"), "$2,400.00");
-    EXPECT_EQ(value(r.out, "lblMPayBuy"), "$200.00");
-    EXPECT_EQ(value(r.out, "lblYearlyTaxSaving"), "$560.00");  // 0.28 × 2,000
+    EXPECT_EQ(value(r.out, "owningMortgagePayment"), "$0.00");
+    EXPECT_EQ(value(r.out, "owningAnnualTotal"), "$2,400.00");
+    EXPECT_EQ(value(r.out, "owningMonthlyTotal"), "$200.00");
+    EXPECT_EQ(value(r.out, "owningAnnualTaxSavings"), "$560.00");  // 0.28 × 2,000
 }
 
 TEST(BuyRentCli, RentWithoutIncreaseGrowsLinearly) {
@@ -76,11 +79,11 @@ TEST(BuyRentCli, RentWithoutIncreaseGrowsLinearly) {
                                 "1000", "--rent-other", "50", "--year", "5", "--json"},
                                folder);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(value(r.out, "lblRentTotal"), "$63,000.00");
-    EXPECT_EQ(value(r.out, "lblRentNetCost"), "$63,000.00");
-    EXPECT_EQ(value(r.out, "txtMonthlyMortgage"), "$0.00");
-    EXPECT_EQ(value(r.out, "lblBuyTotal"), "$0.00");
-    EXPECT_EQ(value(r.out, "lblFinal"), "");
+    EXPECT_EQ(value(r.out, "rentingTotalSinceYear1"), "$63,000.00");
+    EXPECT_EQ(value(r.out, "rentingNetCost"), "$63,000.00");
+    EXPECT_EQ(value(r.out, "owningMortgagePayment"), "$0.00");
+    EXPECT_EQ(value(r.out, "owningTotalSinceYear1"), "$0.00");
+    EXPECT_EQ(value(r.out, "conclusion"), "");
 }
 
 TEST(BuyRentCli, TextOutputAndHelp) {
