@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "gui/base/focus_marks.h"
+
 namespace vh::test {
 
 using QtTestFactory = std::function<std::unique_ptr<QObject>()>;
@@ -37,6 +39,8 @@ inline int runQtTests(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
+    // The windows draw as in the program, focus marks included.
+    vh::ui::useFocusMarks();
     int failed = 0;
     for (const auto& make : qtTests()) {
         const auto test = make();
