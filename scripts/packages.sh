@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core xvfb xauth xdotool xclip python3 imagemagick
   desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file poppler-utils
+  dbus at-spi2-core python3-pyatspi
   "$@"
 )
 
