@@ -41,8 +41,9 @@ void MDIForm1::buildMenus() {
     connect(addAction(file, "MOpen", "&Open", QKeySequence("Ctrl+O")), &QAction::triggered, this, &MDIForm1::Open1);
     connect(addAction(file, "MSave", "&Save", QKeySequence("Ctrl+S")), &QAction::triggered, this, &MDIForm1::Save1);
     QAction* saveAs = addAction(file, "MSaveAS", "Save &As", QKeySequence("Ctrl+A"));
-    // The desktop's own Save As key as well (Ctrl+Shift+S); the menu shows Ctrl+A.
-    saveAs->setShortcuts({QKeySequence("Ctrl+A"), QKeySequence(QKeySequence::SaveAs)});
+    // The desktop's Save As key as well, spelled out: the standard key's binding is empty where
+    // no desktop theme supplies it (a bare X display). The menu shows Ctrl+A.
+    saveAs->setShortcuts({QKeySequence("Ctrl+A"), QKeySequence("Ctrl+Shift+S")});
     connect(saveAs, &QAction::triggered, this, &MDIForm1::Saveas);
     file->addSeparator()->setObjectName("s1");
     connect(addAction(file, "MPrintSetup", "Printer Setup"), &QAction::triggered, this, &MDIForm1::PrintSetup);

@@ -120,12 +120,18 @@ QComboBox* frmPrint::addList(const char* name, int x, int y, int width, bool edi
     return list;
 }
 
-void frmPrint::Form_Load() {
+bool frmPrint::readLoan() {
     RecordFile file;
-    if (!file.open(loan_.workingFile, true)) return;
-    const auto summary = file.read(kSummaryRecord);
-    if (!summary) return;
+    const auto summary = file.open(loan_.workingFile, true) ? file.read(kSummaryRecord) : std::nullopt;
+    const auto first = firstPaymentDate(loan_.workingFile);
+    if (!summary || !first) return false;
     summary_ = LoanSummary::decode(*summary);
+    firstPayment_ = *first;
+    return true;
+}
+
+void frmPrint::Form_Load() {
+    if (!readLoan()) return;
     loaded_ = true;
     for (int m = 1; m <= 12; ++m) comboMonth_->addItem(QString::number(m));
     for (int y = summary_.FirstCalendarYear; y <= summary_.LastCalendarYear; ++y) {

@@ -67,7 +67,6 @@ private slots:
     void shownWebAddress();
     void nothingCutOff();
     void mainWindowHasTheProgramIcon();
-    void screenshots();
 };
 
 void AboutTest::opensOnceInsideTheMainWindowsArea() {
@@ -287,9 +286,17 @@ void AboutTest::mainWindowHasTheProgramIcon() {
     QVERIFY(qAlpha(image.pixel(24, 4)) == 255 && qBlue(image.pixel(24, 4)) > qRed(image.pixel(24, 4)));
 }
 
-void AboutTest::screenshots() {
+VH_QT_TEST(AboutTest)
+
+// Pictures of the help windows for scripts/screenshots.sh.
+class HelpPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void helpWindows();
+};
+
+void HelpPictures::helpWindows() {
     const QString dir = qEnvironmentVariable("VARDENHOLT_SCREENSHOTS");
-    if (dir.isEmpty()) QSKIP("set VARDENHOLT_SCREENSHOTS to a folder to save pictures of the windows");
     UiHarness h;
     h.newLoan("100000", "6", "30", "01/15/2004");
     QVERIFY(openAbout(h));
@@ -303,5 +310,5 @@ void AboutTest::screenshots() {
     openWindows<vh::ui::frmReadme>().front()->grab().save(dir + "/help_readme.png");
 }
 
-VH_QT_TEST(AboutTest)
+VH_QT_PICTURES(HelpPictures)
 #include "about_test.moc"

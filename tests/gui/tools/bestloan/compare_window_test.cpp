@@ -6,6 +6,7 @@
 
 #include "core/common/file_ops.h"
 #include "core/tools/bestloan/selector_file.h"
+#include "tests/gui/support/placement_check.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/tools/bestloan/selector_harness.h"
 
@@ -53,11 +54,7 @@ void CompareWindowTest::takesLoanAOverFromTheMainWindow() {
     QVERIFY(s.button("cmdNewLoan")->isEnabled());
     for (const char* b : {"txtRate2", "txtTerm2", "txtCloseCost2", "txtMonthPay2"}) QCOMPARE(s.text(b), QString());
     QVERIFY(!s.year(0)->isEnabled());
-    // Placed on the main window: centred across, 280 twips below its centre.
-    const QRect main = h.window->frameGeometry();
-    const QRect own = s.window->frameGeometry();
-    QVERIFY(qAbs(own.center().x() - main.center().x()) <= 1);
-    QVERIFY(qAbs(own.center().y() - main.center().y() - 19) <= 1);
+    QCOMPARE(vh::test::placementFault(*h.window, *s.window, 280), QString());
 
     // Ctrl+B again brings the same window forward.
     vh::ui::frmCompare* first = s.window;

@@ -105,13 +105,7 @@ public:
 
     std::string selectorFile(const std::string& folder) const { return bestloan::selectorPath(folder); }
 
-    // Wait until the window itself is the active one (a window of another counts as active while
-    // its parent is, for some window types).
-    static void activate(QWidget* w) {
-        w->activateWindow();
-        if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }))
-            qWarning("%s did not become active", qPrintable(w->objectName()));
-    }
+    static void activate(QWidget* w) { vh::test::activate(w); }
 
     ui::frmCompare* window = nullptr;
 

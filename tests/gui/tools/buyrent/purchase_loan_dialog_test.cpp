@@ -5,6 +5,7 @@
 
 #include "core/common/file_ops.h"
 #include "gui/base/layout_units.h"
+#include "tests/gui/support/placement_check.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/tools/buyrent/buy_rent_fixture.h"
 
@@ -25,7 +26,7 @@ Opened openDialog(UiHarness& h) {
     if (!o.window) return o;
     QTest::mouseClick(control<QPushButton>(o.window, "cmdNewLoanCal"), Qt::LeftButton);
     o.dialog = purchaseDialog(o.window);
-    if (o.dialog && !waitUntilActive(o.dialog)) qWarning("the dialog did not become active");
+    if (o.dialog) activate(o.dialog);
     return o;
 }
 
@@ -58,9 +59,7 @@ void PurchaseLoanDialogTest::opensOverTheMainWindowWithTheFilesValues() {
     const Opened o = openDialog(h);
     QVERIFY(o.dialog);
     QCOMPARE(o.dialog->windowTitle(), QString("Buying:  Purchasing and Loan Information"));
-    const QRect main = h.window->frameGeometry();
-    QCOMPARE(o.dialog->pos(), QPoint(main.x() + main.width() / 2 - o.dialog->frameGeometry().width() / 2,
-                                     main.y() + main.height() / 2 - o.dialog->frameGeometry().height() / 2 + vh::ui::twips(280)));
+    QCOMPARE(vh::test::placementFault(*h.window, *o.dialog, 280), QString());
     // A new file's values, in place of the form's own.
     QCOMPARE(textOf(o.dialog, "txtP"), QString("$0.00"));
     QCOMPARE(textOf(o.dialog, "txtR"), QString("0"));
