@@ -5,11 +5,16 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "gui/base/accessible_names.h"
+
 namespace vh::ui {
 
 namespace {
 
 constexpr char kKindProperty[] = "vhAccessibleKind";
+constexpr char kPartProperty[] = "vhAccessiblePart";
+
+QString captionName(const QWidget* widget);
 
 QAccessible::Role roleOf(AccessibleKind kind) {
     switch (kind) {
@@ -41,6 +46,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value && label()) return content();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return captionName(widget());
         return QAccessibleWidget::text(t);
     }
 
@@ -98,6 +104,19 @@ private:
     AccessibleKind kind_;
 };
 
+// The caption whose buddy the widget is, as it reads now, after the part it belongs to.
+QString captionName(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    if (!parent) return {};
+    for (const QLabel* caption : parent->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (caption->buddy() != widget) continue;
+        const QString part = widget->property(kPartProperty).toString();
+        const QString words = captionWords(caption->text());
+        return part.isEmpty() ? words : part + QLatin1String(": ") + words;
+    }
+    return {};
+}
+
 QAccessibleInterface* kindFactory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
@@ -118,5 +137,7 @@ void setAccessibleKind(QWidget* widget, AccessibleKind kind) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
+
+void setAccessiblePart(QWidget* widget, const QString& part) { widget->setProperty(kPartProperty, part); }
 
 }  // namespace vh::ui

@@ -19,21 +19,52 @@ QString captionWords(const QString& caption) {
     return words;
 }
 
-void nameByCaption(QWidget* field, QLabel* caption, const QString& part) {
-    caption->setBuddy(field);
-    const QString words = captionWords(caption->text());
-    const QString name = part.isEmpty() ? words : part + QLatin1String(": ") + words;
-    if (auto* result = qobject_cast<QLabel*>(field))
-        nameResult(result, name);
-    else
-        nameField(field, name);
+namespace {
+
+// On this desktop's bus a list's own name is the entry it shows, and a screen reader names it by
+// the label that labels it: a list whose caption stands elsewhere gets one that is never shown.
+QLabel* unseenCaption(QComboBox* list) {
+    const QString name = list->objectName() + QLatin1String("AccessibleCaption");
+    QWidget* parent = list->parentWidget();
+    auto* caption = parent->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+    if (!caption) {
+        caption = new QLabel(parent);
+        caption->setObjectName(name);
+        caption->hide();
+        caption->setBuddy(list);
+    }
+    return caption;
 }
 
-void nameField(QWidget* field, const QString& name) {
+// `field` named `name`; a list without an entry field needs a caption unless it has one.
+void setName(QWidget* field, const QString& name, bool captioned) {
     field->setAccessibleName(name);
+    auto* list = qobject_cast<QComboBox*>(field);
+    if (!list) return;
     // The entry field of a list the user types into is a control of its own on the bus.
-    if (auto* list = qobject_cast<QComboBox*>(field); list && list->lineEdit()) list->lineEdit()->setAccessibleName(name);
+    if (list->lineEdit())
+        list->lineEdit()->setAccessibleName(name);
+    else if (!captioned && list->parentWidget())
+        unseenCaption(list)->setText(name);
 }
+
+}  // namespace
+
+void nameByCaption(QWidget* field, QLabel* caption, const QString& part) {
+    caption->setBuddy(field);
+    if (auto* result = qobject_cast<QLabel*>(field)) {
+        // Named by the caption as it reads when a screen reader asks: captions that change with
+        // the loan (a reverse mortgage's) need no second call.
+        setAccessibleKind(result, AccessibleKind::Result);
+        setAccessiblePart(result, part);
+        result->setAccessibleName({});
+        return;
+    }
+    const QString words = captionWords(caption->text());
+    setName(field, part.isEmpty() ? words : part + QLatin1String(": ") + words, true);
+}
+
+void nameField(QWidget* field, const QString& name) { setName(field, name, false); }
 
 void nameResult(QLabel* result, const QString& name) {
     setAccessibleKind(result, AccessibleKind::Result);

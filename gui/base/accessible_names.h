@@ -16,11 +16,13 @@ QString captionWords(const QString& caption);
 
 // `field` (an entry, a list, an option, or a label that shows a result) named by `caption`, the
 // label beside it, which becomes its buddy; `part` ("Owning") goes in front when the window shows
-// the caption twice. Call it again when the caption's text changes.
+// the caption twice. A result follows its caption's text; call it again for another field when the
+// caption's text changes.
 void nameByCaption(QWidget* field, QLabel* caption, const QString& part = {});
 
 // `field` named `name`: a caption that stands elsewhere (a frame's title, the option a list
-// belongs to) or a button's tooltip. A list the user types into is named with its entry field.
+// belongs to) or a button's tooltip. A list the user types into is named with its entry field, any
+// other list by a caption that is never shown.
 void nameField(QWidget* field, const QString& name);
 
 // A label that shows a computed figure or sentence: named `name`, and read as a read-only field

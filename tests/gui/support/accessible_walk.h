@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QHash>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
@@ -73,10 +74,13 @@ inline QString spokenName(QAccessibleInterface* a) {
     return captions.join(' ');
 }
 
+// The windows inside the main window's area are windows of their own on the bus.
+inline bool innerWindow(QAccessibleInterface* a) { return qobject_cast<QMdiSubWindow*>(a->object()); }
+
 inline void collect(QAccessibleInterface* node, QList<AccessibleControl>& found) {
     for (int i = 0; i < node->childCount(); ++i) {
         QAccessibleInterface* child = node->child(i);
-        if (!child || !shown(child)) continue;
+        if (!child || !shown(child) || innerWindow(child)) continue;
         const QAccessible::Role role = child->role();
         const QString name = spokenName(child);
         if (actedOn(role) || (role == QAccessible::StaticText && (child->textInterface() || isFigure(name))))
@@ -88,7 +92,8 @@ inline void collect(QAccessibleInterface* node, QList<AccessibleControl>& found)
 
 }  // namespace detail
 
-// The controls of `window` a user acts on or reads, as far as they are shown.
+// The controls of `window` a user acts on or reads, as far as they are shown, without those of
+// the windows inside its area.
 inline QList<AccessibleControl> accessibleControls(QWidget* window) {
     QList<AccessibleControl> found;
     if (QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window)) detail::collect(root, found);
