@@ -13,6 +13,7 @@ Usage (DISPLAY and DBUS_SESSION_BUS_ADDRESS name the session):
                                                 runs of spaces taken as one, matches the regular
                                                 expression PATTERN
   accessibility_bus.py press PID WINDOW NAME    presses the button named NAME (its action)
+  accessibility_bus.py focus PID WINDOW NAME    gives the keyboard to the control named NAME
   accessibility_bus.py describe PID WINDOW      prints the window's description
 
 A window is a top-level window of the program or a window inside its main window's area, named by
@@ -318,6 +319,8 @@ def main(argv):
             return 0
         if command == "press" and len(argv) == 5:
             return 0 if press(control_named(app, argv[3], argv[4])) else 1
+        if command == "focus" and len(argv) == 5:
+            return 0 if control_named(app, argv[3], argv[4]).acc.queryComponent().grabFocus() else 1
         if command == "describe" and len(argv) == 4:
             acc = window_named(app, argv[3])
             if acc is None:

@@ -10,14 +10,13 @@ if [ -z "${VARDENHOLT_OWN_BUS_SESSION:-}" ]; then
 fi
 source "$(dirname "$0")/desktop_lib.sh"
 
-# Whether a window's names are checked (on) or only listed (off). The main window with its loan
-# panel, the year table, the extra-payment dialog and the selector are named with their own
-# change: switch each on there, with main_figures below.
+# Whether a window's names are checked (on) or only listed (off).
 declare -A checked=(
-  ["Vardenholt 2004"]=off
-  [" Monthly Display"]=off
-  ["Input Extra Principal Payment"]=off
-  ["Best Loan Selector or Refinancing"]=off
+  ["Vardenholt 2004"]=on
+  [" Monthly Display"]=on
+  ["Input Extra Principal Payment"]=on
+  ["Best Loan Selector or Refinancing"]=on
+  ["Fixed Fees_LoanA"]=on
   ["Calculators"]=on
   ["Loan Prequalifier"]=on
   ["Buy vs. Rent"]=on
@@ -32,7 +31,7 @@ declare -A checked=(
 )
 # The loan amount, the monthly payment and a year-table cell of the main window's loan, read by
 # their names.
-main_figures=off
+main_figures=on
 # A message box says what it is for in its text, not in a description.
 messages=("Vardenholt 2004 [2]")
 
@@ -181,9 +180,14 @@ keys alt+h d
 walk_window "Vardenholt 2004 [2]"
 keys Return
 
-# The selector.
+# The selector, Loan A the main window's loan; a digit typed into its fees opens their dialog.
 open_window ctrl+b "Best Loan Selector or Refinancing"
 walk_window "Best Loan Selector or Refinancing"
+on_bus focus "Best Loan Selector or Refinancing" "Loan A: Fixed Fees" || fail "the fees of Loan A took no focus"
+type_text "1"
+fees=$(window_named "Fixed Fees_LoanA")
+walk_window "Fixed Fees_LoanA"
+close_window "$fees" "Fixed Fees_LoanA"
 close_window "$window" "Best Loan Selector or Refinancing"
 
 focus_window "$main"

@@ -68,6 +68,9 @@ void YearTableNamesTest::noTwoControlsShareANameInAnyYearOrMode() {
     h.yearButton(yearButton)->click();
     if (calendar) h.table()->selectMode("Calendar Year");
     QCOMPARE(accessibilityFaults(h.table()).join("; "), QString());
+    // The window in the main window's area that holds the table says what it is for.
+    QWidget* holder = h.table()->parentWidget();
+    QVERIFY(!QAccessible::queryAccessibleInterface(holder)->text(QAccessible::Description).isEmpty());
 }
 
 void YearTableNamesTest::theTotalsSayTheyAreTheYears() {
