@@ -13,12 +13,6 @@
 
 using namespace vh::test;
 
-namespace {
-
-QString description(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); }
-
-}  // namespace
-
 class HelpNamesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -36,7 +30,7 @@ void HelpNamesTest::everyHelpWindowIsNamedAndDescribed() {
     for (QWidget* w : windows) {
         QVERIFY(w);
         QCOMPARE(accessibilityFaults(w).join("; "), QString());
-        QVERIFY2(!description(w).isEmpty(), qPrintable(w->objectName() + " does not say what it is for"));
+        QVERIFY2(!accessibleDescription(w).isEmpty(), qPrintable(w->objectName() + " does not say what it is for"));
     }
     QWidget* readme = windows[1];
     const QString name = QAccessible::queryAccessibleInterface(readme)->text(QAccessible::Name);

@@ -14,14 +14,6 @@
 
 using namespace vh::test;
 
-namespace {
-
-QString nameOf(QObject* o) {
-    return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
-}
-
-}  // namespace
-
 class MainWindowNamesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -37,9 +29,9 @@ void MainWindowNamesTest::theLoanPanelIsNamedByItsCaptions() {
     const std::pair<const char*, const char*> fields[] = {
         {"p", "Amount of Loan"}, {"r", "Interest Rate (%)"}, {"ym", "Term"},
         {"d", "Starting Date"},  {"txtLoanDescription", "Loan Description"}};
-    for (const auto& [field, caption] : fields) QCOMPARE(nameOf(h.field(field)), QString(caption));
+    for (const auto& [field, caption] : fields) QCOMPARE(accessibleName(h.field(field)), QString(caption));
     h.chooseLoanType("Reverse Mortgage");
-    QCOMPARE(nameOf(h.field("p")), QString("Amount of Equity"));
+    QCOMPARE(accessibleName(h.field("p")), QString("Amount of Equity"));
     h.chooseLoanType("Fixed Rate");
     h.newLoan("150000", "6", "30", "01/15/2010");
     // The file name is read as text, named by its caption.
@@ -77,9 +69,9 @@ void MainWindowNamesTest::everyControlIsNamedOnceWithAndWithoutALoan() {
 void MainWindowNamesTest::yearButtonsSayTheirYearAlsoAfterPaging() {
     UiHarness h;
     h.newLoan("150000", "6", "40", "01/15/2010");
-    QCOMPARE(nameOf(h.yearButton(4)), QString("Year 5"));
+    QCOMPARE(accessibleName(h.yearButton(4)), QString("Year 5"));
     h.window->yearButtons()->shiftCaptions(30);
-    QCOMPARE(nameOf(h.yearButton(4)), QString("Year 35"));
+    QCOMPARE(accessibleName(h.yearButton(4)), QString("Year 35"));
     QCOMPARE(accessibilityFaults(h.window.get()).join("; "), QString());
 }
 
@@ -87,8 +79,8 @@ void MainWindowNamesTest::theArrowsAreNamedAndHaveKeys() {
     UiHarness h;
     h.newLoan("150000", "6", "40", "01/15/2010");
     vh::ui::YearButtons* years = h.window->yearButtons();
-    QCOMPARE(nameOf(years->back()), QString("Previous year"));
-    QCOMPARE(nameOf(years->forward()), QString("Next year"));
+    QCOMPARE(accessibleName(years->back()), QString("Previous year"));
+    QCOMPARE(accessibleName(years->forward()), QString("Next year"));
     // The arrows take no focus; their keys work wherever the keyboard is in the window.
     QSignalSpy back(years, &vh::ui::YearButtons::backClicked);
     QSignalSpy forward(years, &vh::ui::YearButtons::forwardClicked);

@@ -92,6 +92,12 @@ inline void collect(QAccessibleInterface* node, QList<AccessibleControl>& found)
 
 }  // namespace detail
 
+// What a screen reader says a control or window is, and what it says it is for.
+inline QString accessibleName(QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); }
+inline QString accessibleDescription(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Description);
+}
+
 // The controls of `window` a user acts on or reads, as far as they are shown, without those of
 // the windows inside its area.
 inline QList<AccessibleControl> accessibleControls(QWidget* window) {

@@ -16,12 +16,6 @@
 using namespace vh::test;
 using vh::ui::MonthDisplay;
 
-namespace {
-
-QString nameOf(QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); }
-
-}  // namespace
-
 class YearTableNamesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -37,9 +31,9 @@ void YearTableNamesTest::aCellSaysItsColumnAndPayment() {
     h.newLoan("150000", "6", "30", "01/15/2010");
     h.yearButton(22)->click();
     MonthDisplay* t = h.table();
-    QCOMPARE(nameOf(t->cell(MonthDisplay::MEP, 0)), QString("Extra Payment, payment 265"));
-    QCOMPARE(nameOf(t->cell(MonthDisplay::MRP, 11)), QString("Remaining Principal, payment 276"));
-    QCOMPARE(nameOf(t->cell(MonthDisplay::PDate, 3)), QString("Payment Date, payment 268"));
+    QCOMPARE(accessibleName(t->cell(MonthDisplay::MEP, 0)), QString("Extra Payment, payment 265"));
+    QCOMPARE(accessibleName(t->cell(MonthDisplay::MRP, 11)), QString("Remaining Principal, payment 276"));
+    QCOMPARE(accessibleName(t->cell(MonthDisplay::PDate, 3)), QString("Payment Date, payment 268"));
     // The figure read by its name is the cell's.
     QCOMPARE(accessibleControl(t, "Remaining Principal, payment 276")->text, h.cell("MRP", 11));
 }
@@ -93,7 +87,7 @@ void YearTableNamesTest::theTotalsSayTheyAreTheYears() {
     reverse.newLoan("150000", "6", "15", "01/15/2010", "Reverse Mortgage");
     QVERIFY(accessibleControl(reverse.table(), "Year's total: Cash Advance"));
     QVERIFY(accessibleControl(reverse.table(), "Entire Loan: Interest Accrued"));
-    QCOMPARE(nameOf(reverse.table()->cell(MonthDisplay::MPP, 0)), QString("Cash Advance, payment 1"));
+    QCOMPARE(accessibleName(reverse.table()->cell(MonthDisplay::MPP, 0)), QString("Cash Advance, payment 1"));
 }
 
 void YearTableNamesTest::theExtraPaymentDialogNamesItsFields() {

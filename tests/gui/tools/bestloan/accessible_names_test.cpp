@@ -10,12 +10,6 @@
 
 using namespace vh::test;
 
-namespace {
-
-QString description(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); }
-
-}  // namespace
-
 class SelectorNamesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -29,7 +23,7 @@ void SelectorNamesTest::everyControlIsNamedOnceBeforeAndAfterCalculate() {
     SelectorHarness s(*h.window);
     QVERIFY(s.open());
     QCOMPARE(accessibilityFaults(s.window).join("; "), QString());
-    QVERIFY(!description(s.window).isEmpty());
+    QVERIFY(!accessibleDescription(s.window).isEmpty());
     computeBreakEvenComparison(s);
     s.year(4)->click();
     QCOMPARE(accessibilityFaults(s.window).join("; "), QString());
@@ -58,7 +52,7 @@ void SelectorNamesTest::theClosingCostDialogSaysItsLoan() {
         QVERIFY(accessibleControl(dialog, loan + ": Appraisal Fee"));
         QCOMPARE(accessibleControl(dialog, loan + ": Total Fixed Fees")->object->objectName(),
                  QString("lblTotalFixFee"));
-        QVERIFY(description(dialog).contains(loan));
+        QVERIFY(accessibleDescription(dialog).contains(loan));
         s.closeCostOk();
     }
 }
@@ -74,7 +68,7 @@ void SelectorNamesTest::ctrlROpensTheRepeatDialogOfAnExtraPayment() {
     auto* dialog = s.find<vh::ui::frmExtraPayYear>("frmExtraPayYear");
     QVERIFY(dialog);
     QCOMPARE(accessibilityFaults(dialog).join("; "), QString());
-    QVERIFY(description(dialog).startsWith("Loan A"));
+    QVERIFY(accessibleDescription(dialog).startsWith("Loan A"));
     dialog->close();
 }
 
