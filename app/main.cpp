@@ -10,6 +10,7 @@
 
 #include "core/formats/loan_records.h"
 #include "gui/base/app_state.h"
+#include "gui/base/focus_marks.h"
 #include "gui/main/command_line.h"
 #include "gui/main/mdi_form.h"
 #include "gui/main/program.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Vardenholt");
     // The desktop matches the windows to the menu entry, and shows its icon, by this name.
     QGuiApplication::setDesktopFileName("vardenholt");
+    vh::ui::useFocusMarks();
 
     const QString folder = vh::ui::resolveProgramFolder();
     if (folder.isEmpty()) {

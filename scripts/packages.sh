@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core fonts-urw-base35 fonts-noto-mono fonts-droid-fallback xfonts-base
   xvfb xauth xdotool xclip python3 imagemagick
   desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file poppler-utils
+  dbus at-spi2-core python3-pyatspi
   "$@"
 )
 

@@ -38,6 +38,9 @@ EntryConventions::EntryConventions(QWidget* window, QPushButton* defaultButton)
     window_->installEventFilter(this);
     if (defaultButton_) {
         defaultButton_->setFocusPolicy(Qt::NoFocus);
+        // Out of sight, yet a screen reader lists it: say what it does, not its design caption.
+        defaultButton_->setAccessibleName("Next field");
+        defaultButton_->setAccessibleDescription("Enter presses it: the focus moves to the next field");
         connect(defaultButton_, &QPushButton::clicked, this, [] { sendTab(); });
     }
 }

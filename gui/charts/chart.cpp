@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/common/money_text.h"
+#include "gui/base/accessible_names.h"
 #include "gui/charts/chart_graphs.h"
 #include "gui/charts/graph.h"
 
@@ -24,6 +25,20 @@ constexpr int kSideWidth = ChartWindow::kContentWidth - kSideLeft - 4;
 
 QString money(double value) { return QString::fromStdString(formatMoney(value)); }
 
+// Where a line starts and ends, in words.
+QString lineInWords(const std::vector<double>& values, const QString& step) {
+    if (values.empty()) return "no values";
+    const auto last = static_cast<int>(values.size()) - 1;
+    return QString("%1 at the start, %2 after %3 %4").arg(money(values.front()), money(values.back()), step).arg(last);
+}
+
+// What the chart shows, for a screen reader.
+QString describe(const LoanChartSeries& series) {
+    if (series.reverseMortgage) return "The loan balance after each cash advance: " + lineInWords(series.scheduled, "advance") + ".";
+    return "The remaining principal after each payment: " + lineInWords(series.scheduled, "payment") +
+           " (green); without any early payment (red): " + lineInWords(series.withoutEarly, "payment") + ".";
+}
+
 }  // namespace
 
 Chart::Chart(const std::string& workingFile, const LoanChartInputs& loan, QWidget* parent)
@@ -31,6 +46,8 @@ Chart::Chart(const std::string& workingFile, const LoanChartInputs& loan, QWidge
                   "Print Loan Chart", parent),
       series_(loanChartSeries(workingFile, loan)) {
     const bool reverse = series_.reverseMortgage;
+    describeWindow(this, "The loan's remaining principal after each payment, with the early payments entered and "
+                         "without them.");
     QLabel* Text1 = addText("Text1", reverse ? "Loan Balance" : "Remaining Principal", kChartGreen,
                             QRect(kGraphLeft, kTop + 4, kGraphWidth, 20), this);
     QFont title = Text1->font();
@@ -44,6 +61,7 @@ Chart::Chart(const std::string& workingFile, const LoanChartInputs& loan, QWidge
     Graph1_->setObjectName("Graph1");
     Graph1_->setGeometry(kGraphLeft, kGraphTop, kGraphWidth, kGraphHeight);
     fillLoanGraph(*Graph1_, series_);
+    nameChart(Graph1_, Text1->text() + " chart", describe(series_));
     connect(Graph1_, &Graph::pointHovered, this, &Chart::showPointText);
     // The hover text is drawn in the chart rather than as a tool tip, which the pointer's own
     // movements would take away again.
@@ -71,6 +89,7 @@ Chart::Chart(const std::string& workingFile, const LoanChartInputs& loan, QWidge
         p.setColor(QPalette::Window, colour);
         bar->setPalette(p);
         bar->setGeometry(8, y, 20, 6);
+        bar->setAccessibleName(colour == kChartRed ? "Red line" : "Green line");
     };
     addBar("Text5", kChartRed, 20);
     addText("Text3", "Without Any Early Payment", kChartRed, QRect(34, 6, kSideWidth - 40, 34), Picture1_);

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "gui/base/accessible_names.h"
+
 namespace vh::ui {
 
 namespace {
@@ -92,6 +94,7 @@ ChartWindow::ChartWindow(const QString& name, const QString& caption, const QStr
     Command1_->setObjectName("Command1");
     Command1_->setGeometry(kContentWidth - 22, kVisibleTop + 4, 20, 20);
     Command1_->setToolTip("Close the chart");
+    nameField(Command1_, Command1_->toolTip());
     connect(Command1_, &QPushButton::clicked, this, [this] {
         // Inside the main window's area the sub-window is what closes.
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -132,6 +135,7 @@ QMdiSubWindow* openChartWindow(QMdiArea* area, ChartWindow* window) {
     QMdiSubWindow* sub = area->addSubWindow(window, Qt::FramelessWindowHint);
     sub->setObjectName(window->objectName() + "Window");
     sub->setWindowTitle(window->windowTitle());
+    sub->setAccessibleDescription(window->accessibleDescription());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setGeometry(0, -ChartWindow::kVisibleTop, window->width(), window->height());
     AreaScrollLock::hold(area, sub);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/common/money_text.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/layout_units.h"
 #include "gui/charts/chart_graphs.h"
 #include "gui/charts/graph.h"
@@ -34,6 +35,8 @@ SumChart::SumChart(const std::string& workingFile, const std::string& loanType, 
     : ChartWindow("SumChart", "Mortgage Summary", "txtSumChartPrintHead", "txtSumChartPrintTail", "cmdPrintSumChart",
                   "Print Summary Chart", parent),
       values_(summaryChartValues(workingFile, loanType)) {
+    describeWindow(this, "The loan's totals side by side: principal, payments with and without early principal "
+                         "payment, interest, early principal payment and interest saved.");
     SumChart1_ = new Graph(Graph::Style::Bars, this);
     SumChart1_->setObjectName("SumChart1");
     SumChart1_->setGeometry(8, kTop + 10, kBoxLeft - 20, 370);
@@ -57,12 +60,16 @@ SumChart::SumChart(const std::string& workingFile, const std::string& loanType, 
         boxes_[4].box->hide();
         boxes_[5].box->hide();
     }
+    QStringList inWords;
     for (qsizetype i = 0; i < boxes_.size() && i < static_cast<qsizetype>(values_.items.size()); ++i) {
         const SummaryChartItem& item = values_.items[static_cast<std::size_t>(i)];
         boxes_[i].caption->setText(QString::fromStdString(item.caption));
         if (item.amount) boxes_[i].value->setText(QString::fromStdString(formatMoney(*item.amount)));
+        nameByCaption(boxes_[i].value, boxes_[i].caption);
+        inWords << captionWords(boxes_[i].caption->text()) + " " + boxes_[i].value->text();
     }
     fillSummaryGraph(*SumChart1_, values_);
+    nameChart(SumChart1_, "Loan Summary Chart", "A bar for each total, in the order of the boxes: " + inWords.join("; ") + ".");
 
     printButton()->setGeometry(kBoxLeft, kTop + 14, 150, 26);
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/formats/loan_records.h"
+#include "gui/base/accessible_names.h"
 #include "gui/help/disclaimer.h"
 #include "gui/help/product_info.h"
 #include "gui/platform/platform.h"
@@ -39,6 +40,8 @@ frmInfo::frmInfo(Platform& platform, const QString& programFile, const MakerAddr
     : QMdiSubWindow(parent), platform_(platform) {
     setObjectName("frmInfo");
     setWindowTitle("About");
+    describeWindow(this, "The program's name, version and date, with its disclaimer, its read-me and the maker's "
+                         "addresses.");
     // No control box: a title bar without buttons or system menu.
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/base/accessible_names.h"
+
 namespace vh::ui {
 
 namespace {
@@ -67,6 +69,8 @@ void colour(QLabel* label, const QColor& c) {
 Instruction::Instruction(QWidget* parent) : QDialog(parent) {
     setObjectName("Instruction");
     setWindowTitle("Vardenholt Instruction");
+    describeWindow(this, "How to calculate a fixed rate, biweekly or adjustable rate loan and a loan with extra "
+                         "payments, step by step.");
     // A fixed dialog: no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "core/formats/loan_records.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/layout_units.h"
 #include "gui/help/product_info.h"
 
@@ -34,6 +35,10 @@ QString frmReadme::document() {
 frmReadme::frmReadme(const QString& programFile, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("frmReadme");
     setWindowTitle(kProductName);
+    // The main window has the same title: a screen reader says which window this is.
+    setAccessibleName(QString(kProductName) + " - More Info (Readme.txt)");
+    describeWindow(this, "The program's read-me: its features, requirements, installing and uninstalling, the "
+                         "changes between versions and frequently asked questions.");
     // No minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -49,6 +54,7 @@ frmReadme::frmReadme(const QString& programFile, QWidget* parent) : QWidget(pare
     ReadmeTitle_->setFont(titleFont);
     const auto date = programFileDate(programFile);
     ReadmeTitle_->setText(date ? QString(kProductName) + ", " + versionLine(*date) : "Name, Version, Date");
+    nameField(ReadmeTitle_, "Name, Version, Date");
 
     Text1_ = new QPlainTextEdit(this);
     Text1_->setObjectName("Text1");
@@ -61,6 +67,9 @@ frmReadme::frmReadme(const QString& programFile, QWidget* parent) : QWidget(pare
     courier.setPixelSize(16);
     Text1_->setFont(courier);
     Text1_->setPlainText(document());
+    nameField(Text1_, "Read-me");
+    nameField(Text1_->verticalScrollBar(), "Scroll the read-me");
+    nameField(Text1_->horizontalScrollBar(), "Scroll the read-me sideways");
     Text1_->move(kMargin, kTextTop);
 
     setFixedWidth(kWidth);

@@ -10,6 +10,7 @@
 #include "core/common/date.h"
 #include "core/common/money_text.h"
 #include "core/common/numeric_text.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/app_state.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
@@ -36,7 +37,7 @@ LoanPanel::LoanPanel(AppState& state, Platform& platform, QWidget* parent)
     setPalette(pal);
 
     // Row 0: the loan file.
-    addLabel("Label6", "Loan File Name", 0, 0, 114);
+    QLabel* fileCaption = addLabel("Label6", "Loan File Name", 0, 0, 114);
     lblLoanFileName_ = new QLabel(this);
     lblLoanFileName_->setObjectName("lblLoanFileName");
     lblLoanFileName_->setFrameShape(QFrame::Box);
@@ -44,12 +45,15 @@ LoanPanel::LoanPanel(AppState& state, Platform& platform, QWidget* parent)
     QPalette filePal = lblLoanFileName_->palette();
     filePal.setColor(QPalette::WindowText, kFieldBlue);
     lblLoanFileName_->setPalette(filePal);
+    nameByCaption(lblLoanFileName_, fileCaption);
 
     // Row 1: description, term, term unit.
-    addLabel("Label5", "Loan Description", 0, 20, 114);
+    QLabel* descriptionCaption = addLabel("Label5", "Loan Description", 0, 20, 114);
     txtLoanDescription_ = addField("txtLoanDescription", 116, 20, twips(6735));
-    addLabel("Label9", "Term", 570, 20, 40);
+    nameByCaption(txtLoanDescription_, descriptionCaption);
+    QLabel* termCaption = addLabel("Label9", "Term", 570, 20, 40);
     ym_ = addField("ym", 612, 20, 44);
+    nameByCaption(ym_, termCaption);
     ym_->setAlignment(Qt::AlignCenter);
     frame1_ = new QFrame(this);
     frame1_->setObjectName("Frame1");
@@ -61,19 +65,25 @@ LoanPanel::LoanPanel(AppState& state, Platform& platform, QWidget* parent)
     optionMonth_ = new QRadioButton("Months", frame1_);
     optionMonth_->setObjectName("OptionMonth");
     optionMonth_->setGeometry(66, 0, 72, kRowHeight);
+    for (QRadioButton* unit : {optionYear_, optionMonth_}) unit->setAccessibleDescription("The unit of the term");
 
     // Row 2: amount, rate, type, start date.
     label1_ = addLabel("Label1", "Amount of Loan", 0, 40, 114);
     p_ = addField("p", 116, 40, 112);
-    addLabel("Label2", "Interest Rate (%)", 232, 40, 110);
+    nameByCaption(p_, label1_);
+    QLabel* rateCaption = addLabel("Label2", "Interest Rate (%)", 232, 40, 110);
     r_ = addField("r", 344, 40, 44);
-    addLabel("Label7", "Loan Type", 392, 40, 66);
+    nameByCaption(r_, rateCaption);
+    QLabel* typeCaption = addLabel("Label7", "Loan Type", 392, 40, 66);
     loanType_ = new QComboBox(this);
     loanType_->setObjectName("LoanType");
     for (const char* t : kLoanTypes) loanType_->addItem(t);
     loanType_->setGeometry(460, 40, 136, kRowHeight + 1);
-    addLabel("Label4", "Starting Date", 600, 40, 90);
+    nameByCaption(loanType_, typeCaption);
+    QLabel* startCaption = addLabel("Label4", "Starting Date", 600, 40, 90);
     d_ = addField("d", 692, 40, 106);
+    nameByCaption(d_, startCaption);
+    d_->setAccessibleDescription("A double click, or typing nothing, gives today's date");
     d_->setText("mm/dd/yyyy");
 
     // Row 3: the year buttons.
@@ -189,6 +199,7 @@ void LoanPanel::setStartText(const QString& text) { d_->setText(text); }
 void LoanPanel::applyLoanTypeCaptions() {
     const QString type = loanType_->currentText();
     label1_->setText(type == "Reverse Mortgage" ? "Amount of Equity" : "Amount of Loan");
+    nameByCaption(p_, label1_);
     optionMonth_->setText(type == "Biweekly" ? "Biweeks" : "Months");
 }
 

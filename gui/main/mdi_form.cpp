@@ -15,6 +15,7 @@
 #include "core/common/file_ops.h"
 #include "core/formats/loan_records.h"
 #include "core/formats/working_files.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/app_state.h"
 #include "gui/base/layout_units.h"
 #include "gui/base/program_icon.h"
@@ -33,6 +34,8 @@ MDIForm1::MDIForm1(AppState& state, Platform& platform, QWidget* parent)
     state_.session.setProgramFolder(state_.programFolder.toStdString());
     state_.session.attach(*questions_, *this);
     setWindowTitle(kProductName);
+    describeWindow(this, "The loan: its terms in the panel, New Loan Calculation, the year buttons and the year "
+                         "table of its payments; the menus open the files, the tools, the charts and printing.");
     setWindowIcon(programIcon());
     // The layout is drawn up for a small font; every child window inherits it.
     QFont small = font();
@@ -139,6 +142,7 @@ MonthDisplay* MDIForm1::openTable() {
     tableWindow_ = mdi_->addSubWindow(table, Qt::FramelessWindowHint);
     tableWindow_->setObjectName("MonthDisplayWindow");
     tableWindow_->setWindowTitle(table->windowTitle());
+    tableWindow_->setAccessibleDescription(table->accessibleDescription());
     tableWindow_->setGeometry(0, 0, table->width(), table->height());
     table_ = table;
     table->load();

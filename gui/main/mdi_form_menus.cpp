@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "core/formats/loan_records.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/app_state.h"
 #include "gui/base/layout_units.h"
 #include "gui/help/disclaimer.h"
@@ -147,6 +148,8 @@ void MDIForm1::buildToolbar(QToolBar* toolbar) {
         QWidget* button = toolbar->widgetForAction(a);
         button->setObjectName(QString("Toolbar1.%1").arg(b.key));
         button->setFixedSize(twips(330), twips(345));
+        // New Loan Calculation is a button of the window too.
+        nameField(button, QString("Toolbar: ") + b.tip);
         actions_.insert(b.key, a);
         const QString key = b.key;
         connect(a, &QAction::triggered, this, [this, key] { runToolbarKey(key); });

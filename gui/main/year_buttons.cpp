@@ -2,8 +2,10 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
+#include "gui/base/accessible_names.h"
 #include "gui/base/layout_units.h"
 
 namespace vh::ui {
@@ -40,6 +42,17 @@ YearButtons::YearButtons(QWidget* parent) : QWidget(parent) {
     forward_->setGeometry(arrowWidth + 2 + kCount * buttonWidth, 0, arrowWidth, height);
     connect(forward_, &QToolButton::clicked, this, &YearButtons::forwardClicked);
 
+    // The arrows take no focus: their keys reach them from anywhere in the window.
+    const std::pair<QToolButton*, QKeySequence> arrows[] = {{back_, QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+                                                            {forward_, QKeySequence(Qt::CTRL | Qt::Key_PageDown)}};
+    for (const auto& [arrow, keys] : arrows) {
+        nameField(arrow, arrow->toolTip());
+        arrow->setAccessibleDescription(keys.toString(QKeySequence::NativeText));
+        auto* key = new QShortcut(keys, arrow);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, arrow, &QToolButton::click);
+    }
+
     setFixedSize(2 * arrowWidth + 2 + kCount * buttonWidth, height);
     disableAll();
 }
@@ -61,7 +74,10 @@ void YearButtons::shiftCaptions(int by) {
 }
 
 void YearButtons::applyYears() {
-    for (int i = 0; i < kCount; ++i) button(i)->setEnabled(yearOf(i) >= 1 && yearOf(i) <= years_);
+    for (int i = 0; i < kCount; ++i) {
+        button(i)->setEnabled(yearOf(i) >= 1 && yearOf(i) <= years_);
+        nameField(button(i), "Year " + button(i)->text());
+    }
 }
 
 void YearButtons::enableYears(int years, bool arrows) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -14,17 +15,31 @@
 
 namespace vh::ui {
 
+namespace {
+
+// A message box as Qt's own, its icon named for a screen reader (Qt leaves it without a name).
+QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const char* iconName, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton preferred = QMessageBox::NoButton) {
+    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    box.setDefaultButton(preferred);
+    if (auto* picture = box.findChild<QLabel*>("qt_msgboxex_icon_label")) picture->setAccessibleName(iconName);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
 void QtMessages::message(const QString& text, const QString& title) {
-    QMessageBox::information(QApplication::activeWindow(), title, text, QMessageBox::Ok);
+    showMessage(QMessageBox::Information, "Information", title, text, QMessageBox::Ok);
 }
 
 void QtMessages::warning(const QString& text, const QString& title) {
-    QMessageBox::warning(QApplication::activeWindow(), title, text, QMessageBox::Ok);
+    showMessage(QMessageBox::Warning, "Warning", title, text, QMessageBox::Ok);
 }
 
 Answer QtMessages::askYesNoCancel(const QString& text, const QString& title) {
-    const auto b = QMessageBox::question(QApplication::activeWindow(), title, text,
-                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const auto b = showMessage(QMessageBox::Question, "Question", title, text,
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (b == QMessageBox::Yes) return Answer::Yes;
     if (b == QMessageBox::No) return Answer::No;
     return Answer::Cancel;

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "core/common/numeric_text.h"
 #include "core/common/record_file.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/editable_list.h"
 #include "gui/base/entry_conventions.h"
 
@@ -33,6 +35,9 @@ frmPrint::frmPrint(Platform& platform, PrintWindowLoan loan, ChartPrintImage cha
       chartImage_(std::move(chartImage)) {
     setObjectName("frmPrint");
     setWindowTitle("Print");
+    describeWindow(this,
+                   "Prints the loan: a statement, the schedule by financial or calendar year, one year of it, or "
+                   "a chart, on a printer or as a PDF file.");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
 
@@ -65,6 +70,14 @@ frmPrint::frmPrint(Platform& platform, PrintWindowLoan loan, ChartPrintImage cha
     format->setGeometry(15, 270, 110, 22);
     Combo1_ = addList("Combo1", 130, 268, 110, false);
     Combo1_->addItems({"Default", "Compact"});
+    // The month and year of the statement stand under their captions; the other years beside
+    // their options, so a screen reader says which report a list belongs to.
+    const QString statement = captionWords(options_[0]->text()).remove(QRegularExpression("^Print "));
+    nameByCaption(comboMonth_, month, statement);
+    nameByCaption(ComboMYear_, year, statement);
+    nameField(comboAYear_, captionWords(options_[3]->text()) + ": Year");
+    nameField(comboCYear_, captionWords(options_[4]->text()) + ": Year");
+    nameByCaption(Combo1_, format);
 
     auto* print = new QPushButton("Print", this);
     print->setObjectName("cmdPrint1");

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "core/engine/extra_payment_range.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/yeartable/amount_filter.h"
 #include "gui/yeartable/month_display.h"
@@ -23,6 +24,8 @@ constexpr int kHeight = 236;
 frmExtraPayment::frmExtraPayment(MonthDisplay& table, QWidget* parent) : QWidget(parent), table_(&table) {
     setObjectName("frmExtraPayment");
     setWindowTitle("Input Extra Principal Payment");
+    describeWindow(this, "One extra principal payment for every payment of this financial year, of a range of "
+                         "payment dates, from a date to the end, or of the entire loan.");
 
     Label1_ = new QLabel("      Monthly Extra    Principal Payment", this);
     Label1_->setObjectName("Label1");
@@ -67,6 +70,14 @@ frmExtraPayment::frmExtraPayment(MonthDisplay& table, QWidget* parent) : QWidget
     optEntireLoan_ = option("optEntireLoan", "For the Entire Loan", 172);
     optThisYear_->setChecked(true);
     for (QLineEdit* e : {txtFromToDate1_, txtFromToDate2_, txtFromToEndDate_}) e->setEnabled(false);
+    // The dates stand inside their option's caption.
+    nameByCaption(txtExtraPay_, Label1_);
+    for (QRadioButton* o : {optFromTo_, optFromToEnd_}) nameField(o, captionWords(o->text()));
+    nameField(txtFromToDate1_, optFromTo_->accessibleName() + ": first payment date");
+    nameField(txtFromToDate2_, optFromTo_->accessibleName() + ": last payment date");
+    nameField(txtFromToEndDate_, optFromToEnd_->accessibleName() + ": first payment date");
+    nameField(Text1_, "Note on the dates");
+    nameField(Text2_, "Note on the date");
 
     cmdOK_ = new QPushButton("OK", this);
     cmdOK_->setObjectName("cmdOK");

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "gui/base/accessible_names.h"
 #include "gui/base/app_state.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
@@ -53,6 +54,15 @@ int columnLeft(int column) {
     return x;
 }
 
+// A screen reader says a cell's column and payment ("Extra Payment, payment 265"); a row without a
+// payment says its place, so that no two cells share a name.
+void nameRowCells(const MonthDisplay& table, const std::array<QLabel*, MonthDisplay::kColumns>& headers, int row) {
+    const QString payNo = table.cell(MonthDisplay::MPN, row)->text().trimmed();
+    const QString which = payNo.isEmpty() ? QString("row %1 without a payment").arg(row + 1) : "payment " + payNo;
+    for (int c = 0; c < MonthDisplay::kColumns; ++c)
+        nameField(table.cell(static_cast<MonthDisplay::Column>(c), row), captionWords(headers[c]->text()) + ", " + which);
+}
+
 QFont boldFont(QFont f) {
     f.setBold(true);
     return f;
@@ -64,6 +74,9 @@ MonthDisplay::MonthDisplay(AppState& state, YearTableHost& host, QWidget* parent
     : QWidget(parent), state_(state), host_(host) {
     setObjectName("MonthDisplay");
     setWindowTitle(" Monthly Display");
+    describeWindow(this, "The loan's payments a year at a time: date, interest, principal, extra payment, remaining "
+                         "principal and escrow of each payment, the year's totals and the entire loan's figures; "
+                         "extra payments, dates and escrow are typed into the table.");
     setAutoFillBackground(true);
 
     Label12_ = new QLabel(this);
@@ -74,11 +87,13 @@ MonthDisplay::MonthDisplay(AppState& state, YearTableHost& host, QWidget* parent
     Label12_->setCursor(Qt::PointingHandCursor);
     Label12_->setToolTip("Click to show this year's payment");
     Label12_->installEventFilter(this);
+    nameResult(Label12_, "Year shown");
 
     cmdClose_ = new QPushButton("X", this);
     cmdClose_->setObjectName("cmdClose");
     cmdClose_->setGeometry(758, kBannerTop, 20, 20);
     cmdClose_->setToolTip("Close the loan");
+    nameField(cmdClose_, cmdClose_->toolTip());
 
     buildGrid();
     buildTotals();
@@ -96,6 +111,8 @@ MonthDisplay::MonthDisplay(AppState& state, YearTableHost& host, QWidget* parent
     vscroll2_->setRange(0, 0);
     vscroll2_->hide();
     vscroll2_->setEnabled(false);
+    nameField(vscroll1_, "Scroll the payments");
+    nameField(vscroll2_, "Scroll the calendar year's payments");
     connect(vscroll1_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
     connect(vscroll2_, &QScrollBar::valueChanged, this, [this] { DisplayCalendarYearTotal(); });
 
@@ -146,6 +163,8 @@ void MonthDisplay::buildGrid() {
             cells_[c][static_cast<std::size_t>(r)] = e;
         }
         restoreRowColours(r);
+        nameRowCells(*this, headers_, r);
+        connect(cell(MPN, r), &QLineEdit::textChanged, this, [this, r] { nameRowCells(*this, headers_, r); });
     }
 }
 
@@ -186,6 +205,15 @@ void MonthDisplay::buildTotals() {
     lblBankPaidEscrowTotal_ =
         addTotal("lblBankPaidEscrowTotal", columnLeft(BankPaidEscrow), kColumnSpecs[BankPaidEscrow].width);
     lblEscrowBalanceTotal_ = addTotal("lblEscrowBalanceTotal", columnLeft(MRescrow), kColumnSpecs[MRescrow].width);
+    // The totals row under the columns: sums of the year, and the balances at its end.
+    const std::pair<QLabel*, Column> totals[] = {{lblMIPTotal_, MIP}, {lblMPPTotal_, MPP}, {lblMEPTotal_, MEP},
+                                                 {lblMSPTotal_, MSP}, {lblBankPaidEscrowTotal_, BankPaidEscrow}};
+    for (const auto& [total, column] : totals) nameByCaption(total, headers_[column], "Year's total");
+    nameByCaption(lblMRPRemain_, headers_[MRP], "At the year's end");
+    nameByCaption(lblEscrowBalanceTotal_, headers_[MRescrow], "At the year's end");
+    nameField(comboTotal_, "Totals by");
+    nameResult(lblComboTotalYear_, "Year of the totals");
+    nameField(comboYear_, "Calendar year shown");
 }
 
 QLabel* MonthDisplay::addCaption(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
@@ -270,6 +298,14 @@ void MonthDisplay::buildFrames() {
     cmdUndo_->setEnabled(false);
     cmdSave_->setEnabled(false);
     cmdExtraPayOption_->setToolTip("Extra payments over a range of payments");
+
+    for (auto [value, caption] : {std::pair{lblInterestPayment_, Label14_}, {lblTotalPayment_, Label16_},
+                                  {lblInterestSaved_, Label18_}, {lblTermReduction_, Label7_}})
+        nameByCaption(value, caption, "Entire Loan");
+    nameByCaption(txtRate_, Label10_, "This year");
+    nameByCaption(txtMonthPay_, Label11_, "This year");
+    nameByCaption(lblYearTotalPay_, Label8_, "This year");
+    nameByCaption(lblCalendarYearTotal_, Label17_, "Calendar year");
 }
 
 QString MonthDisplay::bannerText() const { return Label12_->text(); }

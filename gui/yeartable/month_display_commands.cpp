@@ -97,6 +97,7 @@ void MonthDisplay::showExtraPaymentDialog() {
         holder->setObjectName("frmExtraPaymentWindow");
         holder->setAttribute(Qt::WA_DeleteOnClose);
         holder->setWindowTitle(dialog->windowTitle());
+        holder->setAccessibleDescription(dialog->accessibleDescription());
         holder->adjustSize();
         holder->setFixedSize(holder->sizeHint());
         // At its usual place, or as far right as the area lets it be seen whole.

@@ -356,3 +356,19 @@ message_box() {
   done
   fail "no message box appeared"
 }
+
+# The accessibility bus of the journey's own D-Bus session, started as a screen reader starts it
+# (skipped where none can start); the program started afterwards publishes its windows there.
+start_accessibility_bus() {
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || skip "no D-Bus session (package dbus)"
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+    fail "python3-pyatspi is not installed (scripts/packages.sh installs it)"
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
+    skip "no accessibility bus could start (package at-spi2-core)"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# The program as the accessibility bus shows it: accessibility_bus.py COMMAND on its process.
+on_bus() {
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessibility_bus.py" "$1" "$APP_PID" "${@:2}"
+}

@@ -8,6 +8,7 @@
 
 #include "core/closing_costs/closing_costs.h"
 #include "core/tools/bestloan/close_cost_dialog.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/tools/bestloan/editing_keys.h"
 
@@ -43,6 +44,8 @@ frmCloseCost::frmCloseCost(const QString& programFolder, bestloan::Loan loan, QL
       folder_(programFolder), loan_(loan), selectorLoan_(selectorLoan) {
     setObjectName("frmCloseCost");
     setWindowTitle(loan == bestloan::Loan::A ? "Fixed Fees_LoanA" : "Fixed Fees_LoanB");
+    const QString part = loan == bestloan::Loan::A ? "Loan A" : "Loan B";
+    describeWindow(this, "The closing costs of " + part + ": points and fees, and their total as its fixed fees.");
 
     auto* tab = new QPushButton("Tabkeys", this);
     tab->setObjectName("cmdTabkeysClosingCost");
@@ -60,9 +63,12 @@ frmCloseCost::frmCloseCost(const QString& programFolder, bestloan::Loan loan, QL
         conventions->add(e, rules);
         e->installEventFilter(this);
         txtclosecost_[static_cast<std::size_t>(i)] = e;
+        nameByCaption(e, caption, part);
         y += kLine;
-        if (i == 0) lblDiscount_ = amountLabel(this, "lblDiscount", y - 4);
-        if (i == 1) lblOriFee_ = amountLabel(this, "lblOriFee", y - 4);
+        // The points in dollars stand under the points, without a caption of their own.
+        if (i == 0) nameResult(lblDiscount_ = amountLabel(this, "lblDiscount", y - 4), part + ": Discount Points in dollars");
+        if (i == 1)
+            nameResult(lblOriFee_ = amountLabel(this, "lblOriFee", y - 4), part + ": Origination fee Points in dollars");
         if (i < 2) y += 20;
     }
     auto* totalCaption = new QLabel("Total Fixed Fees:", this);
@@ -78,6 +84,7 @@ frmCloseCost::frmCloseCost(const QString& programFolder, bestloan::Loan loan, QL
     lblTotalFixFee_->setFrameShadow(QFrame::Sunken);
     lblTotalFixFee_->setMargin(3);
     lblTotalFixFee_->setFont(bold);
+    nameByCaption(lblTotalFixFee_, totalCaption, part);
     y += 40;
     cmdOK_ = new QPushButton("OK", this);
     cmdOK_->setObjectName("cmdOK");

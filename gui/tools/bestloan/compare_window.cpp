@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
+#include <QShortcut>
 
+#include "gui/base/accessible_names.h"
 #include "gui/base/app_state.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
@@ -53,6 +56,15 @@ QFont boldFont(QFont f) {
     return f;
 }
 
+QString loanName(Loan loan) { return loan == Loan::A ? "Loan A" : "Loan B"; }
+
+// A cell says its loan, its column and its payment ("Loan B: Extra Payment, payment 14"); a row
+// without a payment says its place.
+void nameCell(QLineEdit* cell, const QString& column, const QLineEdit* payNo, int row) {
+    const QString n = payNo->text().trimmed();
+    nameField(cell, column + ", " + (n.isEmpty() ? QString("row %1 without a payment").arg(row + 1) : "payment " + n));
+}
+
 void setTextColour(QWidget* w, const QColor& colour) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, colour);
@@ -86,6 +98,10 @@ frmCompare::frmCompare(AppState& state, Platform& platform, const MainLoanInputs
     QPalette verdict = txtBestChoice_->palette();
     verdict.setColor(QPalette::Text, kVerdictBlue);
     txtBestChoice_->setPalette(verdict);
+    nameField(txtBestChoice_, "Best choice");
+    nameField(txtBestChoice_->verticalScrollBar(), "Scroll the best choice");
+    describeWindow(this, "Two loans side by side, Loan A and Loan B, with their fees and extra payments: Calculate "
+                         "says which costs less, year by year.");
 
     cmdTabkeys_ = new QPushButton("Tabkeys", this);
     cmdTabkeys_->setObjectName("cmdTabkeys");
@@ -119,6 +135,7 @@ void frmCompare::buildTop() {
         b->setEnabled(false);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, k] { ShowSelectorYear(k); });
+        nameField(b, "Year " + b->text());
         cmdYear_[static_cast<std::size_t>(k)] = b;
     }
 
@@ -140,8 +157,10 @@ void frmCompare::buildTop() {
     lblStartDate_ = label("lblStartDate", "Start Date", kFrameTop + 6);
     txtStartDate_ = field("txtStartDate", kFrameTop + 24);
     txtStartDate_->setToolTip("Double-click for today's date");
+    nameByCaption(txtStartDate_, lblStartDate_);
     lblLoan_ = label("lblLoan", "Loan Amount", kFrameTop + 52);
     txtLoan_ = field("txtLoan", kFrameTop + 70);
+    nameByCaption(txtLoan_, lblLoan_);
 }
 
 void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background, const QColor& title) {
@@ -172,19 +191,25 @@ void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background,
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return e;
     };
-    label("Rate %:", 8, 22, 104);
+    const QString part = loanName(side.loan);
+    QLabel* rate = label("Rate %:", 8, 22, 104);
     side.txtRate = field("txtRate", 112, 22, 92);
-    label("Fixed Fees:", 8, 48, 104);
+    nameByCaption(side.txtRate, rate, part);
+    QLabel* fees = label("Fixed Fees:", 8, 48, 104);
     // A little narrower than the rate, so that "Years" and "Months" fit whole beside it.
     side.txtCloseCost = field("txtCloseCost", 112, 48, 86);
     side.txtCloseCost->setReadOnly(true);
     side.txtCloseCost->setCursor(Qt::PointingHandCursor);
     side.txtCloseCost->setToolTip("Click to enter the closing costs");
-    label("Monthly Payment:", 8, 74, 104);
+    nameByCaption(side.txtCloseCost, fees, part);
+    side.txtCloseCost->setAccessibleDescription("A key or a click opens the closing costs");
+    QLabel* payment = label("Monthly Payment:", 8, 74, 104);
     side.txtMonthPay = field("txtMonthPay", 112, 74, 92);
     side.txtMonthPay->setEnabled(false);
-    label("Term:", 210, 22, 36);
+    nameByCaption(side.txtMonthPay, payment, part);
+    QLabel* term = label("Term:", 210, 22, 36);
     side.txtTerm = field("txtTerm", 248, 22, 78);
+    nameByCaption(side.txtTerm, term, part);
 
     side.optYear = new QRadioButton("Years", frame);
     side.optYear->setObjectName(name("optYear"));
@@ -192,7 +217,10 @@ void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background,
     side.optMonth = new QRadioButton("Months", frame);
     side.optMonth->setObjectName(name("optMonth"));
     side.optMonth->setGeometry(260, 48, 70, kFieldsHeight);
-    for (QRadioButton* o : {side.optYear, side.optMonth}) setTextColour(o, Qt::black);
+    for (QRadioButton* o : {side.optYear, side.optMonth}) {
+        setTextColour(o, Qt::black);
+        nameField(o, part + ": term in " + o->text());
+    }
     side.optYear->setChecked(true);
 
     side.cmdClear = new QPushButton(a ? "Clear A" : "Clear B", frame);
@@ -220,6 +248,11 @@ void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background,
         side.extra[r] = addCell(frame, QString(extra).arg(i), kExtraLeft, i, kExtraWidth, true);
         side.remaining[r] = addCell(frame, QString(remaining).arg(i), kRemainingLeft, i, kRemainingWidth, false);
         side.extra[r]->setEnabled(false);
+        // Its repeat dialog, which a double click opens, has a key too.
+        auto* repeat = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), side.extra[r], nullptr, nullptr,
+                                     Qt::WidgetShortcut);
+        connect(repeat, &QShortcut::activated, this, [this, &side, i] { openRepeatDialog(side, i); });
+        side.extra[r]->setAccessibleDescription("Ctrl+R: the same extra payment this year only or every year");
     }
 }
 
@@ -237,6 +270,21 @@ void frmCompare::buildColumns() {
         d1_[r]->setAlignment(Qt::AlignCenter);
     }
     for (int i = 0; i < kRows; ++i) restoreRowColours(i);
+    for (int i = 0; i < kRows; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        auto name = [this, i, r] {
+            nameCell(n1_[r], "Pay No.", n1_[r], i);
+            nameCell(d1_[r], "Payment Date", n1_[r], i);
+            for (const LoanSide& s : loans_) {
+                const QString part = loanName(s.loan) + ": ";
+                nameCell(s.interest[r], part + "Interest to Date", n1_[r], i);
+                nameCell(s.extra[r], part + "Extra Payment", n1_[r], i);
+                nameCell(s.remaining[r], part + "Remaining Principal", n1_[r], i);
+            }
+        };
+        name();
+        connect(n1_[r], &QLineEdit::textChanged, this, name);
+    }
 }
 
 QLabel* frmCompare::addHeader(QWidget* parent, const char* name, const char* caption, int x, int y, int w) {

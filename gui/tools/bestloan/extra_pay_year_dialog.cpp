@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "gui/base/accessible_names.h"
+
 namespace vh::ui {
 
 namespace {
@@ -23,6 +25,8 @@ frmExtraPayYear::frmExtraPayYear(bestloan::Loan loan, QWidget* parent)
     Label1_->setObjectName("Label1");
     Label1_->setGeometry(12, 10, kWidth - 24, 44);
     Label1_->setWordWrap(true);
+    describeWindow(this, QString(loan == bestloan::Loan::A ? "Loan A" : "Loan B") +
+                             ": the extra payment typed, for this year only or for every year.");
     auto button = [this](const char* name, const char* caption, int x) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
@@ -32,6 +36,7 @@ frmExtraPayYear::frmExtraPayYear(bestloan::Loan loan, QWidget* parent)
     };
     cmdThisYear_ = button("cmdThisYear", "This Year Only", 12);
     cmdEveryYear_ = button("cmdEveryYear", "EveryYear", 128);
+    nameField(cmdEveryYear_, "Every Year");
     cmdCancel_ = button("cmdCancel", "Cancel", 244);
     connect(cmdThisYear_, &QPushButton::clicked, this, [this] { choose(false); });
     connect(cmdEveryYear_, &QPushButton::clicked, this, [this] { choose(true); });

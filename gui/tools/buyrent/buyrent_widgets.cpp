@@ -6,6 +6,7 @@
 
 #include "core/common/money_text.h"
 #include "core/common/numeric_text.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/typing_keys.h"
 
 namespace vh::ui::buyrent {
@@ -40,6 +41,18 @@ QLabel* figure(QWidget* parent, const char* name, const QRect& at, const QString
     l->setBackgroundRole(QPalette::Base);
     l->setAutoFillBackground(true);
     l->setMargin(2);
+    return l;
+}
+
+QLineEdit* entry(QWidget* parent, const char* name, const CaptionedRow& row) {
+    QLineEdit* e = entry(parent, name, row.at);
+    nameByCaption(e, row.caption);
+    return e;
+}
+
+QLabel* figure(QWidget* parent, const char* name, const CaptionedRow& row) {
+    QLabel* l = figure(parent, name, row.at);
+    nameByCaption(l, row.caption);
     return l;
 }
 

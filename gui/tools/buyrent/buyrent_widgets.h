@@ -17,6 +17,14 @@ QLabel* caption(QWidget* parent, const QString& text, const QRect& at);
 QLineEdit* entry(QWidget* parent, const char* name, const QRect& at);
 // A computed figure: right-aligned in a sunken box.
 QLabel* figure(QWidget* parent, const char* name, const QRect& at, const QString& text = "$0.00");
+// A caption and the place of the control it names, beside it.
+struct CaptionedRow {
+    QLabel* caption;
+    QRect at;
+};
+// The entry field or the figure of a row, named after its caption.
+QLineEdit* entry(QWidget* parent, const char* name, const CaptionedRow& row);
+QLabel* figure(QWidget* parent, const char* name, const CaptionedRow& row);
 // A help or note text, wrapped; hidden unless `shown`.
 QLabel* note(QWidget* parent, const char* name, const QString& text, const QRect& at, bool shown = false);
 

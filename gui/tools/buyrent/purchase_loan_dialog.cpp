@@ -10,6 +10,7 @@
 
 #include "core/closing_costs/closing_costs.h"
 #include "core/common/numeric_text.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/tools/buyrent/buyrent_widgets.h"
 
@@ -36,6 +37,9 @@ frmBRNewLoanC::frmBRNewLoanC(const std::string& folder, QWidget* owner)
       folder_(folder) {
     setObjectName("frmBRNewLoanC");
     setWindowTitle("Buying:  Purchasing and Loan Information");
+    describeWindow(this,
+                   "The purchase, the mortgage with its monthly payment, your tax rates and the closing costs that "
+                   "Buy vs. Rent compares; they are kept when the window closes.");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     buildLoan();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/base/accessible_names.h"
 #include "gui/base/editable_list.h"
 #include "gui/tools/buyrent/buyrent_widgets.h"
 #include "gui/tools/buyrent/purchase_loan_dialog.h"
@@ -39,8 +40,7 @@ void frmBRNewLoanC::buildLoan() {
     frame->setGeometry(8, 8, kValueLeft + kValueWidth, 124);
     const int x = kValueLeft - frame->x();
     auto row = [frame, x](const QString& text, int y) {
-        caption(frame, text, QRect(kLeft - 8, y, x - kLeft, kRow));
-        return QRect(x, y, kValueWidth, kRow);
+        return CaptionedRow{caption(frame, text, QRect(kLeft - 8, y, x - kLeft, kRow)), QRect(x, y, kValueWidth, kRow)};
     };
     txtP_ = entry(frame, "txtP", row("Amount of Loan ($)", 20));
     txtR_ = entry(frame, "txtR", row("Interest Rate (%)", 46));
@@ -50,8 +50,8 @@ void frmBRNewLoanC::buildLoan() {
 
 void frmBRNewLoanC::buildPurchase() {
     auto row = [this](const QString& text, int y) {
-        caption(this, text, QRect(kLeft, y, kValueLeft - kLeft, kRow));
-        return QRect(kValueLeft, y, kValueWidth, kRow);
+        return CaptionedRow{caption(this, text, QRect(kLeft, y, kValueLeft - kLeft, kRow)),
+                            QRect(kValueLeft, y, kValueWidth, kRow)};
     };
     txtPurchasingPrice_ = entry(this, "txtPurchasingPrice", row("House's Purchasing Price:", 140));
     txtARate_ = entry(this, "txtARate", row("House's Annual Appreciation Rate%:", 166));
@@ -64,7 +64,9 @@ void frmBRNewLoanC::buildPurchase() {
 
     comboFederalTax_ = editableList(this, "comboFederalTax");
     comboFederalTax_->addItems({"15", "28", "31", "36", "39.6"});
-    comboFederalTax_->setGeometry(row("Your Federal Tax Rate%:", 250));
+    const CaptionedRow federal = row("Your Federal Tax Rate%:", 250);
+    comboFederalTax_->setGeometry(federal.at);
+    nameByCaption(comboFederalTax_, federal.caption);
     txtStateTax_ = entry(this, "txtStateTax", row("Your State Tax Rate%:", 276));
     txtLocalTax_ = entry(this, "txtLocalTax", row("Your Local Tax Rate%:", 302));
     note(this, "Text1",
@@ -78,16 +80,19 @@ void frmBRNewLoanC::buildClosingCosts() {
     frame->setObjectName("Frame2");
     frame->setGeometry(kCostsLeft, 8, kCostsWidth, 334);
     auto row = [frame](const QString& text, int y) {
-        caption(frame, text, QRect(10, y, kCostCaptionWidth, kRow));
-        return QRect(kCostValueLeft, y, kCostValueWidth, kRow);
+        return CaptionedRow{caption(frame, text, QRect(10, y, kCostCaptionWidth, kRow)),
+                            QRect(kCostValueLeft, y, kCostValueWidth, kRow)};
     };
-    auto cost = [this, frame](int i, const QRect& at) {
+    auto cost = [this, frame](int i, const CaptionedRow& at) {
         txtclosecost_[i] = entry(frame, QString("txtclosecost(%1)").arg(i).toLatin1().constData(), at);
     };
     cost(0, row("Discount Points %:      ", 20));
+    // The points in dollars stand under the points, without a caption of their own.
     lblDiscount_ = figure(frame, "lblDiscount", QRect(kCostValueLeft, 44, kCostValueWidth, kRow));
+    nameResult(lblDiscount_, "Discount Points in dollars");
     cost(1, row("Origination fee Points %:", 70));
     lblOriFee_ = figure(frame, "lblOriFee", QRect(kCostValueLeft, 94, kCostValueWidth, kRow));
+    nameResult(lblOriFee_, "Origination fee Points in dollars");
     for (int i = 2; i < kCloseCosts; ++i) cost(i, row(kFeeCaptions[i - 2], 124 + (i - 2) * 26));
     lblTotalFixFee_ = figure(frame, "lblTotalFixFee", row("Total Closing Costs:", 304));
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/tools/buyrent/rent_buy_compare.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/calculator_picture.h"
 #include "gui/tools/buyrent/buyrent_widgets.h"
 #include "gui/tools/buyrent/rent_vs_buy_window.h"
@@ -41,15 +42,20 @@ QFont bold(QFont f) {
     return f;
 }
 
-QLabel* figureRow(QWidget* parent, const QString& text, const char* name, int y) {
-    caption(parent, text, QRect(10, y, kCaptionWidth, kRow));
-    return figure(parent, name, QRect(kValueLeft, y, kValueWidth, kRow));
+QLabel* figureRow(QWidget* parent, const QString& part, const QString& text, const char* name, int y) {
+    QLabel* label = caption(parent, text, QRect(10, y, kCaptionWidth, kRow));
+    QLabel* shown = figure(parent, name, QRect(kValueLeft, y, kValueWidth, kRow));
+    nameByCaption(shown, label, part);
+    return shown;
 }
 
 // A captioned field in a half, or in a frame `inset` pixels in from the half's left edge.
-QLineEdit* entryRow(QWidget* parent, const QString& text, const char* name, int y, int inset = 0) {
-    caption(parent, text, QRect(10 - inset, y, kCaptionWidth, kRow));
-    return entry(parent, name, QRect(kValueLeft - inset, y, kValueWidth, kRow));
+QLineEdit* entryRow(QWidget* parent, const QString& part, const QString& text, const char* name, int y,
+                    int inset = 0) {
+    QLabel* label = caption(parent, text, QRect(10 - inset, y, kCaptionWidth, kRow));
+    QLineEdit* field = entry(parent, name, QRect(kValueLeft - inset, y, kValueWidth, kRow));
+    nameByCaption(field, label, part);
+    return field;
 }
 
 QGroupBox* half(QWidget* parent, const char* title, const char* name, int x) {
@@ -68,6 +74,7 @@ void frmRentVsBuy::buildYearButtons() {
         b->setObjectName(QString("BRYearButton(%1)").arg(i));
         b->setGeometry(10 + i * kButtonStep, 6, kButtonStep - 1, 22);
         b->setToolTip(QString("Year %1").arg(i + 1));
+        nameField(b, b->toolTip());
         // Thirty buttons share the window's width: a point smaller, "30" in bold still fits.
         QFont f = b->font();
         if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() - 1);
@@ -88,7 +95,7 @@ void frmRentVsBuy::buildOwning() {
     cmdNewLoanCal_->setObjectName("cmdNewLoanCal");
     cmdNewLoanCal_->setGeometry(10, 40, kHalfWidth - 20, 24);
 
-    txtMonthlyMortgage_ = entryRow(o, "Monthly Mortgage Payment:", "txtMonthlyMortgage", kMonthlyRow);
+    txtMonthlyMortgage_ = entryRow(o, kOwning, "Monthly Mortgage Payment:", "txtMonthlyMortgage", kMonthlyRow);
     txtMonthlyMortgage_->setReadOnly(true);
     txtMonthlyMortgage_->setText("$0.00");
 
@@ -97,23 +104,23 @@ void frmRentVsBuy::buildOwning() {
     const int inset = 6;
     const int top = kFirstInputRow - 20;
     annual->setGeometry(inset, top, kHalfWidth - 2 * inset, 122);
-    txtPropertyTax_ = entryRow(annual, "Property Taxes:", "txtPropertyTax", kFirstInputRow - top, inset);
-    txtHomeInsurance_ = entryRow(annual, "Homeowner's Insurance:", "txtHomeInsurance",
+    txtPropertyTax_ = entryRow(annual, kOwning, "Property Taxes:", "txtPropertyTax", kFirstInputRow - top, inset);
+    txtHomeInsurance_ = entryRow(annual, kOwning, "Homeowner's Insurance:", "txtHomeInsurance",
                                  (kFirstInputRow + kThirdInputRow) / 2 - top, inset);
-    txtOtherCost_ = entryRow(annual, "Other Payments:", "txtOtherCost", kThirdInputRow - top, inset);
+    txtOtherCost_ = entryRow(annual, kOwning, "Other Payments:", "txtOtherCost", kThirdInputRow - top, inset);
     for (QLineEdit* e : {txtPropertyTax_, txtHomeInsurance_, txtOtherCost_}) e->setText("$0.00");
     Text3_ = note(annual, "Text3", "Including annual mortgage insurance, home maintenance fees, etc.",
                   QRect(4, kThirdInputRow - top + 23, annual->width() - 8, 28));
 
-    lblMPayBuy_ = figureRow(o, "Total Monthly Payment:", "lblMPayBuy", kMonthlyTotalRow);
-    lblBuyYearly_ = figureRow(o, "Total Annual Payment:", "lblBuyYearly", kAnnualTotalRow);
+    lblMPayBuy_ = figureRow(o, kOwning, "Total Monthly Payment:", "lblMPayBuy", kMonthlyTotalRow);
+    lblBuyYearly_ = figureRow(o, kOwning, "Total Annual Payment:", "lblBuyYearly", kAnnualTotalRow);
     Text6_ = note(o, "Text6", "Closing cost is included in the 1st year.",
                   QRect(10, kAnnualTotalRow + 22, kHalfWidth - 20, 14));
-    lblYearlyTaxSaving_ = figureRow(o, "Total Annual Tax Savings:", "lblYearlyTaxSaving", kTaxSavingRow);
+    lblYearlyTaxSaving_ = figureRow(o, kOwning, "Total Annual Tax Savings:", "lblYearlyTaxSaving", kTaxSavingRow);
     Text4_ = note(o, "Text4",
                   "Depends on your income tax rate, click Input Purchasing, Loan,  Other Information button to Change",
                   QRect(10, kTaxSavingRow + 22, kHalfWidth - 20, 42));
-    lblBuyTotal_ = figureRow(o, "Total Payment Since Year1:", "lblBuyTotal", kSinceYearOneRow);
+    lblBuyTotal_ = figureRow(o, kOwning, "Total Payment Since Year1:", "lblBuyTotal", kSinceYearOneRow);
     lblSellHOuse_ = new QLabel("If you sell the house after Year 1:", o);
     lblSellHOuse_->setObjectName("lblSellHOuse");
     lblSellHOuse_->setGeometry(10, kNetCostRow - 22, kHalfWidth - 20, 18);
@@ -121,6 +128,7 @@ void frmRentVsBuy::buildOwning() {
     Label15_ = caption(o, "Total Net Cost Since Year 1:", QRect(10, kNetCostRow, kCaptionWidth, kRow));
     Label15_->setObjectName("Label15");
     lblBuyNetCost_ = figure(o, "lblBuyNetCost", QRect(kValueLeft, kNetCostRow, kValueWidth, kRow));
+    nameByCaption(lblBuyNetCost_, Label15_, kOwning);
     Text5_ = note(o, "Text5", vh::buyrent::kNetCostNote, QRect(10, kNetCostRow + 23, kHalfWidth - 20, 56));
 }
 
@@ -131,21 +139,22 @@ void frmRentVsBuy::buildRenting() {
     lblRentYear_->setObjectName("lblRentYear");
     lblRentYear_->setGeometry(10, 20, 150, 16);
     lblRentYear_->setFont(bold(font()));
-    txtRent_ = entryRow(r, "Monthly Rent:", "txtRent", kMonthlyRow);
+    txtRent_ = entryRow(r, kRenting, "Monthly Rent:", "txtRent", kMonthlyRow);
     txtRent2_ = entry(r, "txtRent2", txtRent_->geometry());
+    nameField(txtRent2_, "Renting: Monthly Rent of the year shown");
     txtRent2_->setReadOnly(true);
     txtRent2_->hide();
-    txtRRate_ = entryRow(r, "Annual Rent Increase Rate%:", "txtRRate", kFirstInputRow);
+    txtRRate_ = entryRow(r, kRenting, "Annual Rent Increase Rate%:", "txtRRate", kFirstInputRow);
     Text2_ = note(r, "Text2", "Assume average annual rent increase rate",
                   QRect(10, kFirstInputRow + 24, kHalfWidth - 20, 16));
-    txtRentOther_ = entryRow(r, "Other Monthly Fees:", "txtRentOther", kThirdInputRow);
+    txtRentOther_ = entryRow(r, kRenting, "Other Monthly Fees:", "txtRentOther", kThirdInputRow);
     for (QLineEdit* e : {txtRent_, txtRent2_, txtRentOther_}) e->setText("$0.00");
     txtRRate_->setText("0");
 
-    lblMPayRent_ = figureRow(r, "Total Monthly Payment:", "lblMPayRent", kMonthlyTotalRow);
-    lblRentYearly_ = figureRow(r, "Total Annual Payment:", "lblRentYearly", kAnnualTotalRow);
-    lblRentTotal_ = figureRow(r, "Total Payment Since Year1:", "lblRentTotal", kSinceYearOneRow);
-    lblRentNetCost_ = figureRow(r, "Total Net Cost Since Year 1:", "lblRentNetCost", kNetCostRow);
+    lblMPayRent_ = figureRow(r, kRenting, "Total Monthly Payment:", "lblMPayRent", kMonthlyTotalRow);
+    lblRentYearly_ = figureRow(r, kRenting, "Total Annual Payment:", "lblRentYearly", kAnnualTotalRow);
+    lblRentTotal_ = figureRow(r, kRenting, "Total Payment Since Year1:", "lblRentTotal", kSinceYearOneRow);
+    lblRentNetCost_ = figureRow(r, kRenting, "Total Net Cost Since Year 1:", "lblRentNetCost", kNetCostRow);
 }
 
 void frmRentVsBuy::buildBottom() {
@@ -160,6 +169,7 @@ void frmRentVsBuy::buildBottom() {
     QPalette p = lblFinal_->palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 128));
     lblFinal_->setPalette(p);
+    nameResult(lblFinal_, "Conclusion");
 
     cmdHelp_ = new QPushButton("Show Help", this);
     cmdHelp_->setObjectName("cmdHelp");
@@ -167,13 +177,8 @@ void frmRentVsBuy::buildBottom() {
     cmdClear_ = new QPushButton("C&lear", this);
     cmdClear_->setObjectName("cmdClear");
     cmdClear_->setGeometry(right - 108, top + 22, 70, 26);
-    imgCalculator_ = new QLabel(this);
-    imgCalculator_->setObjectName("imgCalculator");
-    imgCalculator_->setPixmap(calculatorPicture());
-    imgCalculator_->setGeometry(right - 30, top + 14, 30, 38);
-    imgCalculator_->setCursor(Qt::PointingHandCursor);
-    imgCalculator_->setToolTip("Calculators");
-    imgCalculator_->installEventFilter(this);
+    addCalculatorPicture(this, "imgCalculator", QRect(right - 30, top + 14, 30, 38),
+                         [this] { emit calculatorRequested(); });
     // The hidden default button, out of sight.
     cmdTabKeys_ = new QPushButton("cmdTabKeys", this);
     cmdTabKeys_->setObjectName("cmdTabKeys");

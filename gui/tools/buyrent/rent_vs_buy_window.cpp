@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "core/common/file_ops.h"
 #include "core/common/numeric_text.h"
 #include "core/tools/buyrent/rent_buy_compare.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/app_state.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/window_placement.h"
@@ -32,6 +32,9 @@ frmRentVsBuy::frmRentVsBuy(const AppState& state, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window), folder_(state.programFolder.toStdString()), mainWindow_(mainWindow) {
     setObjectName("frmRentVsBuy");
     setWindowTitle("Buy vs. Rent");
+    describeWindow(this,
+                   "The cost of owning a house, bought with a mortgage, against the cost of renting, year by year "
+                   "for up to 30 years; the conclusion says after how many years owning is better.");
     // Closing unloads the window: opening it again reads the file anew.
     setAttribute(Qt::WA_DeleteOnClose);
     buildYearButtons();
@@ -154,6 +157,7 @@ void frmRentVsBuy::showView(const vh::buyrent::RentBuyView& v) {
     optionalMoney(lblBuyNetCost_, v.lblBuyNetCost);
     if (v.Label15) {
         setText(Label15_, QString::fromStdString(*v.Label15));
+        nameByCaption(lblBuyNetCost_, Label15_, kOwning);
         for (QLabel* l : {Label15_, lblBuyNetCost_}) {
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, v.netGain ? kGainBlue : palette().color(QPalette::WindowText));
@@ -269,10 +273,7 @@ void frmRentVsBuy::closeEvent(QCloseEvent* event) {
 }
 
 bool frmRentVsBuy::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imgCalculator_) {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            emit calculatorRequested();
-    } else if (event->type() == QEvent::KeyRelease && isTypingRelease(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::KeyRelease && isTypingRelease(static_cast<QKeyEvent*>(event))) {
         fieldKeyReleased(static_cast<QLineEdit*>(watched));
     }
     return QWidget::eventFilter(watched, event);

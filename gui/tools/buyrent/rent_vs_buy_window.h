@@ -27,6 +27,9 @@ class frmRentVsBuy : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kYears = 30;
+    // The halves show the same captions: a screen reader says which half a control is in.
+    static constexpr const char* kOwning = "Owning";
+    static constexpr const char* kRenting = "Renting";
 
     // `mainWindow` is the window the purchase dialog opens over; it is also this window's owner.
     frmRentVsBuy(const AppState& state, QWidget* mainWindow);
@@ -117,7 +120,6 @@ private:
     QLabel* lblFinal_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
-    QLabel* imgCalculator_ = nullptr;
     QPushButton* cmdTabKeys_ = nullptr;
     EntryConventions* conventions_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "gui/base/accessible_names.h"
 #include "gui/base/layout_units.h"
 #include "gui/platform/platform.h"
 #include "gui/tools/calculators/calculator_layout.h"
@@ -23,6 +24,35 @@ constexpr int kButtonHeight = 480;
 
 // How long a button pressed from the keyboard shows as pressed.
 constexpr int kFlashMs = 80;
+
+// What a screen reader says of a sign, and the keys that press it; a digit is its own name and key.
+struct Spoken {
+    const char* caption;
+    const char* name;
+    const char* keys;
+};
+constexpr Spoken kSpoken[] = {
+    {"/", "Divide", "/"},
+    {"X", "Multiply", "* or X"},
+    {"-", "Subtract", "-"},
+    {"+", "Add", "+"},
+    {"=", "Equals", "= or Enter"},
+    {"%", "Percent", "%"},
+    {".", "Decimal Point", ". or ,"},
+    {"Del", "Delete Entry", "Backspace or Delete"},
+    {"Clear", "Clear Calculator", "Escape"},
+};
+
+void nameKey(QPushButton* button) {
+    const QString caption = button->text();
+    QString keys = caption;
+    for (const Spoken& s : kSpoken) {
+        if (caption != QLatin1String(s.caption)) continue;
+        nameField(button, s.name);
+        keys = s.keys;
+    }
+    button->setAccessibleDescription("Key: " + keys);
+}
 
 std::optional<KeypadKey> keyFromKeyboard(const QKeyEvent& event) {
     if ((event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier) return std::nullopt;
@@ -67,6 +97,7 @@ KeypadFrame::KeypadFrame(Messages& messages, QWidget* parent) : QGroupBox("Calcu
     big.setPixelSize(pointPixels(12));
     big.setBold(true);
     Readout_->setFont(big);
+    nameResult(Readout_, "Calculator Display");
 
     const char* const rows[3][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}};
     for (int row = 0; row < 3; ++row)
@@ -96,6 +127,7 @@ QPushButton* KeypadFrame::addButton(const QString& name, const QString& caption,
     connect(button, &QPushButton::clicked, this, [this, key] {
         if (key) press(*key);
     });
+    nameKey(button);
     buttons_ << button;
     return button;
 }

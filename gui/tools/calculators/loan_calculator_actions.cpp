@@ -72,6 +72,7 @@ void LoanCalculatorFrame::showModeView(CalcMode mode) {
     cmdCal_->setVisible(view.calculateVisible);
     Label2_->move(Label2_->x(), twips(view.rateTop));
     R_->move(R_->x(), twips(view.rateTop));
+    nameByCaptions();
 }
 
 void LoanCalculatorFrame::setMode(CalcMode mode) {
@@ -113,7 +114,7 @@ void LoanCalculatorFrame::showFields(const LoanCalcFields& f) {
     setText(txtDate2_, f.txtDate2);
     setText(lblInterestPerDay_, f.lblInterestPerDay);
     setText(lblInterestTotal_, f.lblInterestTotal);
-    Frame1_->setTitle(qs(f.Frame1));
+    setFrame1Title(qs(f.Frame1));
 }
 
 void LoanCalculatorFrame::showTermOption(TermOption option) {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "core/tools/calculators/calculator_view.h"
+#include "gui/base/accessible_names.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
 #include "gui/tools/calculators/calculator_layout.h"
@@ -105,10 +106,10 @@ LoanCalculatorFrame::LoanCalculatorFrame(Messages& messages, EntryConventions& c
     onMode(optRM_, CalcMode::ReverseMortgage);
     onMode(optInterest_, CalcMode::InterestPerDay);
     connect(OptionYear_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Frame1_->setTitle(QString::fromStdString(frame1CaptionForOptionYear(true)));
+        if (on) setFrame1Title(QString::fromStdString(frame1CaptionForOptionYear(true)));
     });
     connect(OptionMonth_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Frame1_->setTitle(QString::fromStdString(frame1CaptionForOptionMonth(mode_, true)));
+        if (on) setFrame1Title(QString::fromStdString(frame1CaptionForOptionMonth(mode_, true)));
     });
     connect(cmdCal_, &QPushButton::clicked, this, &LoanCalculatorFrame::cmdCal_Click);
     connect(cmdCalculatorClear_, &QPushButton::clicked, this, &LoanCalculatorFrame::cmdCalculatorClear_Click);
@@ -185,6 +186,23 @@ void LoanCalculatorFrame::buildInterestControls() {
     lblInterestTotal_ = addResult(this, "lblInterestTotal");
     place(Label8_, kRightLeft, 2400, kRightWidth, 420);
     place(lblInterestTotal_, kRightLeft, 2835, kRightWidth, kRowHeight);
+}
+
+void LoanCalculatorFrame::nameByCaptions() {
+    vh::ui::nameByCaption(P_, Label1_);
+    vh::ui::nameByCaption(R_, Label2_);
+    vh::ui::nameByCaption(M_, Label4_);
+    vh::ui::nameByCaption(txtDate1_, Label6_);
+    vh::ui::nameByCaption(txtDate2_, Label7_);
+    vh::ui::nameByCaption(lblInterestPerDay_, Label3_);
+    vh::ui::nameByCaption(lblInterestTotal_, Label8_);
+    // The term's caption is the title of the frame above it.
+    nameField(Y_, captionWords(Frame1_->title()));
+}
+
+void LoanCalculatorFrame::setFrame1Title(const QString& title) {
+    Frame1_->setTitle(title);
+    nameField(Y_, captionWords(title));
 }
 
 QList<QWidget*> LoanCalculatorFrame::tabChain() const {

@@ -44,6 +44,9 @@ private:
     void showTermOption(TermOption option);
     void applyTermLayout(TermLayout layout);
     void interestFieldEdited();
+    // The fields named by their captions, which change with the mode and the term's frame.
+    void nameByCaptions();
+    void setFrame1Title(const QString& title);
 
     Messages& messages_;
     EntryConventions& conventions_;

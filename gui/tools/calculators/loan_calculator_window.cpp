@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "gui/base/accessible_names.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
 #include "gui/platform/platform.h"
@@ -15,6 +16,10 @@ frmLoanCalculator::frmLoanCalculator(AppState& /*state*/, Platform& platform, QW
     : QWidget(parent, Qt::Window), platform_(platform) {
     setObjectName("frmLoanCalculator");
     setWindowTitle("Calculators");
+    describeWindow(this,
+                   "Loan Calculator: give three of amount, rate, term and payment and Calculate gives the fourth, "
+                   "for a traditional, biweekly or reverse mortgage loan, or the interest per day. Calculator: a "
+                   "keypad calculator.");
     // Closing the window ends it: the next opening starts afresh.
     setAttribute(Qt::WA_DeleteOnClose);
     QFont small = font();

@@ -118,12 +118,8 @@ void MaxLoan::setHelpShown(bool shown) {
 bool MaxLoan::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress) {
-        if (watched == Image1_) {
-            emit calculatorRequested();
-        } else if (auto* label = qobject_cast<QLabel*>(watched)) {
-            // A click on a help box or a note puts it away.
-            label->hide();
-        }
+        // A click on a help box or a note puts it away.
+        if (auto* label = qobject_cast<QLabel*>(watched)) label->hide();
         return false;
     }
     if (watched == DownPayment_ && type == QEvent::KeyRelease) {

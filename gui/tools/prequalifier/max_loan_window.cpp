@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/base/accessible_names.h"
 #include "gui/base/calculator_picture.h"
 #include "gui/base/editable_list.h"
 #include "gui/base/entry_conventions.h"
@@ -41,6 +42,9 @@ QFont boldFont(QFont f) {
 MaxLoan::MaxLoan(Platform& platform, QWidget* parent) : QWidget(parent, Qt::Window), platform_(platform) {
     setObjectName("MaxLoan");
     setWindowTitle("Loan Prequalifier");
+    describeWindow(this,
+                   "Your monthly income, your other debts and the two ratios lenders use give the payment you can "
+                   "afford, the largest loan for a term and rate, and the price of the house it buys.");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     // The layout is drawn up for the main window's small font.
@@ -106,13 +110,7 @@ MaxLoan::MaxLoan(Platform& platform, QWidget* parent) : QWidget(parent, Qt::Wind
     Clear_ = new QPushButton("C&lear", this);
     Clear_->setObjectName("Clear");
     Clear_->setGeometry(kCaptionX + 106, kHeight - 34, 96, 26);
-    Image1_ = new QLabel(this);
-    Image1_->setObjectName("Image1");
-    Image1_->setPixmap(calculatorPicture());
-    Image1_->setGeometry(kWidth - 44, kHeight - 46, 34, 40);
-    Image1_->setCursor(Qt::PointingHandCursor);
-    Image1_->setToolTip("Calculators");
-    Image1_->installEventFilter(this);
+    addCalculatorPicture(this, "Image1", QRect(kWidth - 44, kHeight - 46, 34, 40), [this] { emit calculatorRequested(); });
     Command2_ = new QPushButton("Command2", this);
     Command2_->setObjectName("Command2");
     Command2_->setGeometry(0, kHeight + 10, 10, 10);
@@ -143,8 +141,9 @@ QLabel* MaxLoan::addCaption(const QString& text, int y, int height) {
 }
 
 QLineEdit* MaxLoan::addEntry(const char* name, const QString& caption, int y) {
-    addCaption(caption, y);
+    QLabel* captionLabel = addCaption(caption, y);
     auto* e = new QLineEdit(this);
+    nameByCaption(e, captionLabel);
     e->setObjectName(name);
     e->setGeometry(kFieldX, y, kFieldWidth, kRowHeight);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -152,9 +151,10 @@ QLineEdit* MaxLoan::addEntry(const char* name, const QString& caption, int y) {
 }
 
 QLabel* MaxLoan::addResult(const char* name, const QString& caption, int y, int captionHeight) {
-    addCaption(caption, y - (captionHeight - kRowHeight) / 2, captionHeight);
+    QLabel* captionLabel = addCaption(caption, y - (captionHeight - kRowHeight) / 2, captionHeight);
     auto* l = new QLabel(this);
     l->setObjectName(name);
+    nameByCaption(l, captionLabel);
     l->setGeometry(kFieldX, y, kFieldWidth, kRowHeight);
     // Results look like fields that cannot be typed into.
     l->setStyleSheet("QLabel { background: #f4f4f4; border: 1px solid #a8a8a8; padding-right: 3px; }");
@@ -165,8 +165,9 @@ QLabel* MaxLoan::addResult(const char* name, const QString& caption, int y, int 
 
 QComboBox* MaxLoan::addRatio(const char* name, const QString& caption, const QStringList& list, const QString& start,
                             int y) {
-    addCaption(caption, y);
+    QLabel* captionLabel = addCaption(caption, y);
     QComboBox* c = editableList(this, name);
+    nameByCaption(c, captionLabel);
     c->addItems(list);
     c->setCurrentIndex(c->findText(start));
     c->setGeometry(kFieldX, y - 1, 64, kRowHeight + 2);

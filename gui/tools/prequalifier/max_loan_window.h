@@ -104,7 +104,6 @@ private:
     QPushButton* Command1_ = nullptr;
     QPushButton* Clear_ = nullptr;
     QPushButton* Command2_ = nullptr;  // the hidden default button
-    QLabel* Image1_ = nullptr;
 
     // The note's place in twips, as the computation sets it.
     int downPayExLeft_ = 5160;

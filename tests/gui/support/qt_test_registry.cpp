@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "gui/base/focus_marks.h"
+
 namespace vh::test {
 
 std::vector<QtTestClass>& qtTestClasses() {
@@ -57,6 +59,8 @@ int runQtTests(int argc, char** argv) {
     QTemporaryDir screenConfig;
     giveTheOffscreenScreenADesktopsSize(screenConfig);
     QApplication app(count, args.data());
+    // The windows draw as in the program, focus marks included.
+    vh::ui::useFocusMarks();
     int failed = 0;
     for (const QtTestClass* c : chosen) {
         const auto test = c->make();
