@@ -81,7 +81,7 @@ ExtraPaymentRangeResult MonthDisplay::applyExtraPaymentRange(ExtraPaymentRequest
 }
 
 void MonthDisplay::showExtraPaymentDialog() {
-    if (calendarMode() || reverse_ || !cmdExtraPayOption_->isEnabled()) return;
+    if (calendarMode() || isReverseMortgage() || !cmdExtraPayOption_->isEnabled()) return;
     if (extraPaymentDialog_) {
         extraPaymentDialog_->raise();
         extraPaymentDialog_->activateWindow();
