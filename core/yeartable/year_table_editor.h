@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/engine/entire_loan_labels.h"
+#include "core/engine/extra_payment_range.h"
 #include "core/formats/loan_records.h"
 #include "core/yeartable/table_keys.h"
 #include "core/yeartable/year_table_loan.h"
@@ -106,6 +107,10 @@ public:
     EditAnswer rateLeft(std::string_view text);
     EditAnswer paymentKeyReleased(std::string_view text, bool editKey);
     EditAnswer paymentLeft(std::string_view text);
+
+    // The extra-payment dialog's OK for the year shown: written to its range (the undo snapshot
+    // first when nothing is pending), then pending; the window runs Update when it was applied.
+    ExtraPaymentRangeResult applyExtraPaymentRange(ExtraPaymentRequest request);
 
 private:
     long payNoOf(int row) const;

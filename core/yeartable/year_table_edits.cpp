@@ -171,4 +171,13 @@ EditAnswer YearTableEditor::cellDoubleClicked(TableColumn column, int row, std::
     return answer;
 }
 
+ExtraPaymentRangeResult YearTableEditor::applyExtraPaymentRange(ExtraPaymentRequest request) {
+    request.shownYear = shownYear_;
+    request.paymentsPerYear = session_.paymentsPerYear();
+    const ExtraPaymentRangeResult result = ApplyExtraPaymentRange(session_.workingFilePath(), request,
+                                                                  updatePending(), session_.undoCopyPath());
+    if (result.outcome == ExtraPaymentOutcome::Applied) session_.markAmortizationEdited();
+    return result;
+}
+
 }  // namespace vh

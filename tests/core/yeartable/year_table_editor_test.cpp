@@ -69,6 +69,32 @@ TEST_F(YearTableEditorTest, OpeningTakesTheScrollMaximumFromThePaymentCount) {
     EXPECT_EQ(shownYear, 30);
 }
 
+TEST_F(YearTableEditorTest, AStoredPayoffYearBeyondThePaymentsScrollsNoFurtherThanThePayments) {
+    LoanInputs in = test::loanTerms();
+    ASSERT_TRUE(session.newLoanCalculation(in, 38000).loan.has_value());
+    LoanSummary summary = test::summaryOf(working());
+    summary.PayoffYear = 40;
+    RecordFile file;
+    ASSERT_TRUE(file.open(working(), false));
+    ASSERT_TRUE(file.write(kSummaryRecord, summary.encode()));
+    file.close();
+    EXPECT_EQ(editor.open().scrollMaximum, 348);  // as Update gives it, never past payment 360
+}
+
+TEST_F(YearTableEditorTest, TheExtraPaymentDialogWritesTheYearShownAndLeavesItPending) {
+    openLoan();
+    ASSERT_TRUE(editor.financialYear(24, -1).has_value());  // year 3
+    ExtraPaymentRequest request;
+    request.amountText = "40";
+    const ExtraPaymentRangeResult result = editor.applyExtraPaymentRange(request);
+    EXPECT_EQ(result.outcome, ExtraPaymentOutcome::Applied);
+    EXPECT_EQ(result.firstPayment, 25);
+    EXPECT_EQ(result.lastPayment, 36);
+    EXPECT_EQ(rowOf(working(), 36).ExtraPayment, test::money("40"));
+    EXPECT_EQ(rowOf(working(), 37).ExtraPayment, Currency{});
+    EXPECT_TRUE(session.updatePending());
+}
+
 TEST_F(YearTableEditorTest, AShortLastYearLeavesRowsEmpty) {
     openLoan(LoanType::FixedRate, "3");
     EXPECT_EQ(opening.scrollMaximum, 24);
