@@ -85,6 +85,8 @@ bool YearTableEditor::cellLocked(TableColumn column) const {
     return calendar_ || (column == TableColumn::MEP && loan_.reverseMortgage);
 }
 
+bool YearTableEditor::highlightsOnFocus(TableColumn column) { return isGridEntry(column); }
+
 bool YearTableEditor::cellGrey(TableColumn column) const { return cellLocked(column); }
 
 bool YearTableEditor::cellIsTabStop(TableColumn column) const {

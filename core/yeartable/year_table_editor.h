@@ -75,6 +75,12 @@ public:
     bool cellGrey(TableColumn column) const;    // its background when not highlighted
     bool cellIsTabStop(TableColumn column) const;
     bool lowerFieldsAreTabStops() const { return lowerTabStops_; }
+    // A row turns cyan when one of its editable cells gets the focus, or a click lands on any
+    // other cell (an extra payment is highlighted by its focus alone).
+    static bool highlightsOnFocus(TableColumn column);
+    static bool highlightsOnClick(TableColumn column) { return column != TableColumn::MEP; }
+    // Extra Pay Options: in Financial Year mode, not for a reverse mortgage.
+    bool extraPaymentOptionsAvailable() const { return !calendar_ && !loan_.reverseMortgage; }
     int currentRow() const { return currentRow_; }
     bool datePending() const { return dateTyped_; }
     bool updatePending() const;

@@ -159,7 +159,8 @@ EditAnswer YearTableEditor::cellDoubleClicked(TableColumn column, int row, std::
     const CopyDownResult result =
         extra ? copyDownExtraPayment(path, payNo, *value, p) : copyDownEscrowPayment(path, payNo, *value, p);
     const std::string shown = formatMoney(*value);
-    for (int i = 1; i <= result.rowsWritten && row + i < kTableRows; ++i) answer.cells.push_back({column, row + i, shown});
+    for (int i = 1; i <= result.rowsWritten && row + i < kTableRows; ++i)
+        answer.cells.push_back({column, row + i, shown});
     if (extra) {
         answer.extraTotal = formatMoney(yearExtraPaymentTotal(path, shownYear_, p));
         session_.markAmortizationEdited();

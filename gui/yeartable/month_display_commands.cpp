@@ -76,7 +76,7 @@ ExtraPaymentRangeResult MonthDisplay::applyExtraPaymentRange(ExtraPaymentRequest
 }
 
 void MonthDisplay::showExtraPaymentDialog() {
-    if (calendarMode() || isReverseMortgage() || !cmdExtraPayOption_->isEnabled()) return;
+    if (!editor_.extraPaymentOptionsAvailable() || !cmdExtraPayOption_->isEnabled()) return;
     if (extraPaymentDialog_) {
         extraPaymentDialog_->raise();
         extraPaymentDialog_->activateWindow();

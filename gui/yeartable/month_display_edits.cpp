@@ -69,7 +69,8 @@ void MonthDisplay::cellChanged(Column column, int row) {
 }
 
 void MonthDisplay::cellKeyReleased(Column column, int row, int key) {
-    showAnswer(nullptr, editor_.cellKeyReleased(tableColumn(column), row, str(cell(column, row)->text()), isEditKey(key)));
+    const std::string text = str(cell(column, row)->text());
+    showAnswer(nullptr, editor_.cellKeyReleased(tableColumn(column), row, text, isEditKey(key)));
 }
 
 void MonthDisplay::cellLeft(Column column, int row) {

@@ -269,8 +269,9 @@ bool MonthDisplay::tableKey(QWidget* from, int key) {
     const int row = cellRow(from, &column);
     const bool calendar = calendarMode();
     QScrollBar* bar = calendar ? vscroll2_ : vscroll1_;
-    const TableKeyAnswer answer = editor_.key(tableKeyOf(key), row, isRowHighlighted(0), isRowHighlighted(kRows - 1),
-                                              {bar->value(), bar->maximum()});
+    const ScrollPosition position{bar->value(), bar->maximum()};
+    const TableKeyAnswer answer =
+        editor_.key(tableKeyOf(key), row, isRowHighlighted(0), isRowHighlighted(kRows - 1), position);
     if (answer.sendTab) EntryConventions::sendTab();
     if (answer.thisYear) bannerClicked();
     if (answer.scrollTo) {
@@ -327,14 +328,15 @@ bool MonthDisplay::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (column != MEP) highlightRow(row);
+            if (YearTableEditor::highlightsOnClick(static_cast<TableColumn>(column))) highlightRow(row);
             break;
         case QEvent::MouseButtonDblClick:
             cellDoubleClicked(column, row);
             break;
         case QEvent::FocusIn:
-            if (column == PDate || column == MEP || column == MSP || column == BankPaidEscrow) highlightRow(row);
-            editor_.cellEntered(static_cast<TableColumn>(column), row, cell(column, row)->text().toStdString(), entered);
+            if (YearTableEditor::highlightsOnFocus(static_cast<TableColumn>(column))) highlightRow(row);
+            editor_.cellEntered(static_cast<TableColumn>(column), row, cell(column, row)->text().toStdString(),
+                                entered);
             break;
         case QEvent::FocusOut:
             restoreRowColours(row);

@@ -43,7 +43,8 @@ protected:
     // Digits typed one by one into a cell, as the window hands over each key release.
     EditAnswer type(TableColumn column, int row, const std::string& text) {
         EditAnswer last;
-        for (std::size_t i = 1; i <= text.size(); ++i) last = editor.cellKeyReleased(column, row, text.substr(0, i), true);
+        for (std::size_t i = 1; i <= text.size(); ++i)
+            last = editor.cellKeyReleased(column, row, text.substr(0, i), true);
         return last;
     }
 
