@@ -267,7 +267,7 @@ void MonthDisplay::bannerClicked() {
 bool MonthDisplay::tableKey(QWidget* from, int key) {
     Column column = MPN;
     const int row = cellRow(from, &column);
-    const bool calendar = calendarMode();
+    const bool calendar = editor_.calendarYear();
     QScrollBar* bar = calendar ? vscroll2_ : vscroll1_;
     const ScrollPosition position{bar->value(), bar->maximum()};
     const TableKeyAnswer answer =
