@@ -63,6 +63,7 @@ public:
     void setCalendarYear(bool calendar) { calendar_ = calendar; }
     bool calendarYear() const { return calendar_; }
     int shownYear() const { return shownYear_; }
+    void chooseYear(int year) { shownYear_ = year; }
     // Financial Year mode opens at the first payment of the year shown.
     int scrollOfShownYear() const;
     // The calendar years comboYear lists, and the one whose date heads the grid.

@@ -31,8 +31,7 @@ std::optional<LoanSummary> readSummary(const std::string& path) {
 
 void MDIForm1::YearButton_Click(int index) {
     closeChartWindows();
-    state_.ShownYear = yearButtons()->yearOf(index);
-    selectFinancialYear();
+    showFinancialYear(yearButtons()->yearOf(index));
     if (state_.session.loanTypeText() == "Reverse Mortgage") table_->relabelForReverseMortgage();
 }
 
@@ -47,8 +46,7 @@ void MDIForm1::CurrentYear() {
         YearButton_Click(0);
         return;
     }
-    state_.ShownYear = current->year;
-    selectFinancialYear();
+    showFinancialYear(current->year);
     const TablePlacement place = placeCurrentPayment(*current, p);
     if (table_->scrollValue() != place.scrollValue) table_->scrollTo(place.scrollValue);
     table_->focusRow(place.focusRow);

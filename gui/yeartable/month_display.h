@@ -41,6 +41,8 @@ public:
 
     // Selects a mode in comboTotal ("Financial Year" or "Calendar Year") and performs its click.
     void selectMode(const QString& mode);
+    // A year chosen (a year button, today's year): shown from its first payment in Financial Year.
+    void showFinancialYear(int year);
     bool calendarMode() const;
 
     // The financial-year fill (VScroll1's Change).

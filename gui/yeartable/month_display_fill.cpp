@@ -92,6 +92,11 @@ void MonthDisplay::selectMode(const QString& mode) {
     comboTotal_Click();
 }
 
+void MonthDisplay::showFinancialYear(int year) {
+    editor_.chooseYear(year);
+    selectMode("Financial Year");
+}
+
 void MonthDisplay::comboTotal_Click() {
     editor_.setCalendarYear(calendarMode());
     for (int r = 0; r < kRows; ++r) restoreRowColours(r);
@@ -99,7 +104,7 @@ void MonthDisplay::comboTotal_Click() {
     if (!calendarMode()) {
         comboYear_->clear();
         comboYear_->hide();
-        lblComboTotalYear_->setText(QString::number(state_.ShownYear));
+        lblComboTotalYear_->setText(QString::number(editor_.shownYear()));
         lblComboTotalYear_->show();
         vscroll1_->show();
         vscroll1_->setEnabled(true);

@@ -96,6 +96,16 @@ TEST_F(YearTableEditorTest, TheExtraPaymentDialogWritesTheYearShownAndLeavesItPe
     EXPECT_TRUE(session.updatePending());
 }
 
+TEST_F(YearTableEditorTest, AYearChosenOpensAtItsFirstPayment) {
+    openLoan(LoanType::Biweekly);
+    editor.chooseYear(3);
+    EXPECT_EQ(editor.scrollOfShownYear(), 52);  // 26 payments a year
+    const auto view = editor.financialYear(editor.scrollOfShownYear(), -1);
+    ASSERT_TRUE(view.has_value());
+    EXPECT_EQ(view->rows[0].payNo, 53);
+    EXPECT_EQ(view->year, 3);
+}
+
 TEST_F(YearTableEditorTest, AShortLastYearLeavesRowsEmpty) {
     openLoan(LoanType::FixedRate, "3");
     EXPECT_EQ(opening.scrollMaximum, 24);
