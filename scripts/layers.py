@@ -16,7 +16,7 @@ LAYERS = [
     ('core/formats', 1),
     ('core/engine', 2),
     ('core/session', 3),
-    ('core/closing_costs', 4),
+    ('core/closing_costs', 4), ('core/yeartable', 4),
     ('core/tools/*', 5),
     ('gui/platform', 6),
     ('gui/base', 7),

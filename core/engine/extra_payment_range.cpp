@@ -39,7 +39,7 @@ ExtraPaymentRangeResult ApplyExtraPaymentRange(const std::string& workingFile, c
     const auto number = parseNumber(request.amountText);
     const auto amount = number ? roundToCents(*number) : std::nullopt;
     if (!amount) return focus(ExtraPaymentOutcome::FocusAmount);
-    if (!changesPending) TakeUndoSnapshot(workingFile, undoCopy);
+    snapshotBeforeAmortizationEdit(workingFile, undoCopy, changesPending);
 
     WorkingRows rows;
     if (auto s = rows.open(workingFile); s != EditStatus::Done) return failed(describeEdit(s));

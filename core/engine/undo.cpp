@@ -11,6 +11,11 @@ bool TakeUndoSnapshot(const std::string& workingFile, const std::string& undoCop
     return copyFileAtomically(workingFile, undoCopy, Durability::Scratch);
 }
 
+bool snapshotBeforeAmortizationEdit(const std::string& workingFile, const std::string& undoCopy,
+                                    bool changesPending) {
+    return changesPending || TakeUndoSnapshot(workingFile, undoCopy);
+}
+
 UndoResult undoEdits(const std::string& workingFile, const std::string& undoCopy, const std::string& loanTypeText,
                      Currency loanAmount, int paymentsPerYear) {
     UndoResult result;

@@ -13,6 +13,11 @@ namespace vh {
 // TakeUndoSnapshot: the working file copied byte for byte over the undo copy (atomically).
 bool TakeUndoSnapshot(const std::string& workingFile, const std::string& undoCopy);
 
+// An amortization edit begins: the snapshot is taken only when no changes are pending, so that
+// Undo returns to the schedule of the last Update. False when a snapshot was due and failed.
+bool snapshotBeforeAmortizationEdit(const std::string& workingFile, const std::string& undoCopy,
+                                    bool changesPending);
+
 struct UndoResult {
     bool ok = false;
     std::string error;

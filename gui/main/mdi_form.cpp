@@ -150,6 +150,6 @@ MonthDisplay* MDIForm1::openTable() {
     return table;
 }
 
-void MDIForm1::selectFinancialYear() { openTable()->selectMode("Financial Year"); }
+void MDIForm1::showFinancialYear(int year) { openTable()->showFinancialYear(year); }
 
 }  // namespace vh::ui

@@ -145,7 +145,8 @@ private:
     QAction* addAction(QWidget* to, const char* name, const QString& caption, const QKeySequence& shortcut = {});
     void runToolbarKey(const QString& key);
     MonthDisplay* openTable();
-    void selectFinancialYear();
+    // The table (opened when it is not) shows financial year `year` in Financial Year mode.
+    void showFinancialYear(int year);
     void tableKey(int key);
     void descriptionChanged(const QString& text);
     void showDisclaimer();

@@ -13,6 +13,7 @@
 #include "gui/main/year_buttons.h"
 #include "gui/platform/platform.h"
 #include "gui/yeartable/month_display.h"
+#include "gui/yeartable/table_key_of.h"
 
 namespace vh::ui {
 
@@ -26,20 +27,11 @@ std::optional<LoanSummary> readSummary(const std::string& path) {
     return LoanSummary::decode(*r);
 }
 
-// The year in the banner: the number after "Financial Year " (0 when there is none).
-int bannerYear(const QString& banner) {
-    int year = 0;
-    for (qsizetype i = 15; i < banner.size() && banner[i].isDigit() && year < 100000; ++i)
-        year = year * 10 + banner[i].digitValue();
-    return year;
-}
-
 }  // namespace
 
 void MDIForm1::YearButton_Click(int index) {
     closeChartWindows();
-    state_.ShownYear = yearButtons()->yearOf(index);
-    selectFinancialYear();
+    showFinancialYear(yearButtons()->yearOf(index));
     if (state_.session.loanTypeText() == "Reverse Mortgage") table_->relabelForReverseMortgage();
 }
 
@@ -54,8 +46,7 @@ void MDIForm1::CurrentYear() {
         YearButton_Click(0);
         return;
     }
-    state_.ShownYear = current->year;
-    selectFinancialYear();
+    showFinancialYear(current->year);
     const TablePlacement place = placeCurrentPayment(*current, p);
     if (table_->scrollValue() != place.scrollValue) table_->scrollTo(place.scrollValue);
     table_->focusRow(place.focusRow);
@@ -89,23 +80,22 @@ void MDIForm1::ImgBack_Click() {
     if (cmdNewLoanCalculation_->isEnabled() || !table_) return;
     table_->selectMode("Financial Year");
     YearButtons* years = yearButtons();
-    const int y0 = bannerYear(table_->bannerText());
-    if (y0 == years->yearOf(0) && y0 > 1) years->shiftCaptions(-30);
-    const int p = state_.session.paymentsPerYear();
-    const int v = table_->scrollValue();
-    table_->scrollTo(v > p ? v - p : 0);
+    const YearArrowAnswer answer = yearBack(table_->editor().shownYear(), years->yearOf(0),
+                                            {table_->scrollValue(), table_->scrollMaximum()},
+                                            state_.session.paymentsPerYear());
+    if (answer.captionShift != 0) years->shiftCaptions(answer.captionShift);
+    table_->scrollTo(answer.scrollTo);
 }
 
 void MDIForm1::ImgFoward_Click() {
     if (cmdNewLoanCalculation_->isEnabled() || !table_) return;
     table_->selectMode("Financial Year");
     YearButtons* years = yearButtons();
-    const int y0 = bannerYear(table_->bannerText());
-    const int v = table_->scrollValue();
-    const int m = table_->scrollMaximum();
-    if (y0 == years->yearOf(YearButtons::kCount - 1) && v < m) years->shiftCaptions(30);
-    const int p = state_.session.paymentsPerYear();
-    table_->scrollTo(v <= m - p ? v + p : m);
+    const YearArrowAnswer answer = yearForward(table_->editor().shownYear(), years->yearOf(YearButtons::kCount - 1),
+                                               {table_->scrollValue(), table_->scrollMaximum()},
+                                               state_.session.paymentsPerYear());
+    if (answer.captionShift != 0) years->shiftCaptions(answer.captionShift);
+    table_->scrollTo(answer.scrollTo);
 }
 
 void MDIForm1::tableKey(int key) {
@@ -114,18 +104,9 @@ void MDIForm1::tableKey(int key) {
         return;
     }
     if (!table_) return;
-    const int p = state_.session.paymentsPerYear();
-    const int v = table_->scrollValue();
-    const int m = table_->scrollMaximum();
-    switch (key) {
-        case Qt::Key_PageDown: table_->scrollTo(v <= m - p ? v + p : m); break;
-        case Qt::Key_PageUp: table_->scrollTo(v > p ? v - p : 0); break;
-        case Qt::Key_Down: table_->scrollTo(v < m - 1 ? v + 1 : m); break;
-        case Qt::Key_Up: table_->scrollTo(v > 1 ? v - 1 : 0); break;
-        case Qt::Key_Home: table_->scrollTo(0); break;
-        case Qt::Key_End: table_->scrollTo(m); break;
-        default: break;
-    }
+    if (const auto value = scrolledByKey(tableKeyOf(key), {table_->scrollValue(), table_->scrollMaximum()},
+                                         state_.session.paymentsPerYear()))
+        table_->scrollTo(*value);
 }
 
 }  // namespace vh::ui

@@ -5,14 +5,12 @@
 
 #include <QLineEdit>
 
-#include "core/common/numeric_text.h"
+#include "core/yeartable/year_table_editor.h"
 
 namespace vh::ui {
 
 inline void filterAmount(QLineEdit* field) {
-    auto acceptable = [](const QString& t) {
-        return t.isEmpty() || t == QLatin1String("$") || t == QLatin1String("-") || isNumeric(t.toStdString());
-    };
+    auto acceptable = [](const QString& t) { return YearTableEditor::acceptsAmountText(t.toStdString()); };
     for (qsizetype guard = field->text().size() + 1; guard > 0 && !acceptable(field->text()); --guard) {
         const QString text = field->text();
         if (text.size() < 2) {

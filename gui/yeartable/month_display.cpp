@@ -71,7 +71,7 @@ QFont boldFont(QFont f) {
 }  // namespace
 
 MonthDisplay::MonthDisplay(AppState& state, YearTableHost& host, QWidget* parent)
-    : QWidget(parent), state_(state), host_(host) {
+    : QWidget(parent), state_(state), host_(host), editor_(state.session, state.ShownYear) {
     setObjectName("MonthDisplay");
     setWindowTitle(" Monthly Display");
     describeWindow(this, "The loan's payments a year at a time: date, interest, principal, extra payment, remaining "
@@ -357,11 +357,8 @@ void MonthDisplay::setRowTextColour(int row, const QColor& colour) {
 }
 
 void MonthDisplay::restoreRowColours(int row) {
-    const bool calendar = comboTotal_ && calendarMode();
     for (int c = 0; c < kColumns; ++c) {
-        bool grey = c == MPN || c == MIP || c == MPP || c == MRP || c == MRescrow;
-        if (c == MEP && reverse_) grey = true;
-        if (calendar && (c == PDate || c == MEP || c == MSP || c == BankPaidEscrow)) grey = true;
+        const bool grey = editor_.cellGrey(static_cast<TableColumn>(c));
         QLineEdit* e = cell(static_cast<Column>(c), row);
         QPalette pal = e->palette();
         pal.setColor(QPalette::Base, grey ? kLockedGrey : QColor(Qt::white));

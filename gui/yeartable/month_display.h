@@ -12,6 +12,7 @@
 #include "core/engine/extra_payment_range.h"
 #include "core/engine/recompute.h"
 #include "core/formats/loan_records.h"
+#include "core/yeartable/year_table_editor.h"
 
 class QComboBox;
 class QGroupBox;
@@ -40,6 +41,8 @@ public:
 
     // Selects a mode in comboTotal ("Financial Year" or "Calendar Year") and performs its click.
     void selectMode(const QString& mode);
+    // A year chosen (a year button, today's year): shown from its first payment in Financial Year.
+    void showFinancialYear(int year);
     bool calendarMode() const;
 
     // The financial-year fill (VScroll1's Change).
@@ -59,7 +62,9 @@ public:
 
     // The captions and locks of a reverse mortgage (repeated by the year buttons on every opening).
     void relabelForReverseMortgage();
-    bool isReverseMortgage() const { return reverse_; }
+    bool isReverseMortgage() const { return editor_.loan().reverseMortgage; }
+    // The table's rules: the year shown, the keys' answers.
+    const YearTableEditor& editor() const { return editor_; }
 
     QLineEdit* cell(Column column, int row) const { return cells_[column][static_cast<std::size_t>(row)]; }
     void focusRow(int row);
@@ -111,42 +116,33 @@ private:
     void comboYear_Click();
     void bannerClicked();
     bool tableKey(QWidget* from, int key);
-    void setRowTexts(int row, const ScheduleRow& data);
+    void setRowTexts(int row, const TableRowView& data);
     void clearRow(int row);
     void setRowTextColour(int row, const QColor& colour);
     void setHeaderColour(const QColor& colour, bool calendar);
     void applyCellLocks();
-    void showSummary(const LoanSummary& summary);
     void showEntireLoanLabels(const EntireLoanLabels& labels);
-    std::optional<LoanSummary> readSummary() const;
+    void showTotals(const YearTotalsView& totals, bool calendar);
     int cellRow(QObject* widget, Column* column = nullptr) const;
+    int focusedDateRow() const;
 
-    // Editing (month_display_edits.cpp).
+    // Editing (month_display_edits.cpp): the editor's answers shown.
     void connectEdits();
-    bool hasPayment(int row) const;
-    int payNoOf(int row) const;
-    bool editable(QLineEdit* field) const;
-    void beginAmortizationEdit();
-    void amortizationEdited();
+    void showAnswer(QLineEdit* field, const EditAnswer& answer);
     void cellChanged(Column column, int row);
     void cellKeyReleased(Column column, int row, int key);
     void cellLeft(Column column, int row);
     void cellDoubleClicked(Column column, int row);
-    void refreshEscrowFrom(int row);
-    void refreshYearTotals();
-    std::optional<ScheduleRow> storedRow(long payNo) const;
-    long yearFirstPayment() const;
+    void lowerFieldEntered(QLineEdit* field, bool newEntry);
+    void lowerFieldKeyReleased(QLineEdit* field, int key);
     void rateChanged();
-    void rateKeyReleased(int key);
-    void rateLeft();
     void paymentChanged();
-    void paymentKeyReleased(int key);
-    void paymentLeft();
     void fieldLeft(QLineEdit* field);
-    void ChangeTabStop(bool lowerFields);
+    void applyTabStops();
 
     AppState& state_;
     YearTableHost& host_;
+    YearTableEditor editor_;
     EntryConventions* conventions_ = nullptr;
     std::array<std::array<QLineEdit*, kRows>, kColumns> cells_{};
     std::array<QLabel*, kColumns> headers_{};
@@ -196,17 +192,7 @@ private:
     QScrollBar* vscroll1_ = nullptr;
     QScrollBar* vscroll2_ = nullptr;
 
-    int currentRow_ = 0;
-    bool dateTyped_ = false;
-    QString oldDateText_;
-    QString oldRateText_;
-    QString oldPaymentText_;
-    double pendingIncrease_ = 0;
-    // txtRate, txtMonthPay and cmdExtraPayOption are the tab stops instead of the grid cells.
-    bool lowerTabStops_ = false;
     QPointer<QWidget> extraPaymentDialog_;
-    bool reverse_ = false;
-    std::int16_t loanTypeCode_ = 0;
 };
 
 }  // namespace vh::ui

@@ -1,6 +1,7 @@
 // The year table's commands: Update, Undo, Save and the extra-payment dialog.
 
 #include <algorithm>
+#include <utility>
 
 #include <QComboBox>
 #include <QLabel>
@@ -69,19 +70,13 @@ void MonthDisplay::cmdSave_Click() {
 }
 
 ExtraPaymentRangeResult MonthDisplay::applyExtraPaymentRange(ExtraPaymentRequest request) {
-    request.shownYear = state_.ShownYear;
-    request.paymentsPerYear = state_.session.paymentsPerYear();
-    const ExtraPaymentRangeResult result = ApplyExtraPaymentRange(
-        state_.session.workingFilePath(), request, updatePending(), state_.session.undoCopyPath());
-    if (result.outcome == ExtraPaymentOutcome::Applied) {
-        state_.session.markAmortizationEdited();
-        cmdUpdate_Click();
-    }
+    const ExtraPaymentRangeResult result = editor_.applyExtraPaymentRange(std::move(request));
+    if (result.outcome == ExtraPaymentOutcome::Applied) cmdUpdate_Click();
     return result;
 }
 
 void MonthDisplay::showExtraPaymentDialog() {
-    if (calendarMode() || reverse_ || !cmdExtraPayOption_->isEnabled()) return;
+    if (!editor_.extraPaymentOptionsAvailable() || !cmdExtraPayOption_->isEnabled()) return;
     if (extraPaymentDialog_) {
         extraPaymentDialog_->raise();
         extraPaymentDialog_->activateWindow();

@@ -1,4 +1,5 @@
-// The year table's fills, modes and keys: everything here reads the working file afresh.
+// The year table's fills, modes and keys: the editor reads the working file afresh and this
+// shows what it answers.
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,16 +11,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "core/common/date.h"
-#include "core/common/money_text.h"
-#include "core/common/numeric_text.h"
-#include "core/common/record_file.h"
-#include "core/engine/year_texts.h"
-#include "core/engine/year_totals.h"
 #include "gui/base/app_state.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
 #include "gui/yeartable/month_display.h"
+#include "gui/yeartable/table_key_of.h"
 #include "gui/yeartable/year_table_host.h"
 
 namespace vh::ui {
@@ -27,7 +23,6 @@ namespace vh::ui {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString money(Currency c) { return qs(formatMoney(c)); }
 
 void setTextColour(QWidget* w, const QColor& colour) {
     QPalette pal = w->palette();
@@ -40,55 +35,32 @@ void setTextColour(QWidget* w, const QColor& colour) {
 QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
 QColor yearColour(int year) { return year % 2 == 0 ? kEvenYearBlue : windowText(); }
 
-RecordFile openWorkingFile(const AppState& state) {
-    RecordFile file;
-    file.open(state.session.workingFilePath(), true);
-    return file;
-}
-
 }  // namespace
 
-std::optional<LoanSummary> MonthDisplay::readSummary() const {
-    const RecordFile file = openWorkingFile(state_);
-    if (const auto r = file.read(kSummaryRecord)) return LoanSummary::decode(*r);
-    return std::nullopt;
-}
+static_assert(MonthDisplay::kColumns == kTableColumns && MonthDisplay::kRows == kTableRows &&
+              static_cast<int>(MonthDisplay::MRescrow) == static_cast<int>(TableColumn::MRescrow));
 
 void MonthDisplay::load() {
-    currentRow_ = 0;
-    const RecordFile file = openWorkingFile(state_);
-    if (const auto r = file.read(kHeaderRecord)) {
-        const LoanHeader header = LoanHeader::decode(*r);
-        host_.showLoadedTerms(header);
-        loanTypeCode_ = header.LoanTypeCode;
-        if (header.LoanTypeCode == 2) Label11_->setText("Biweekly Payment");
-        state_.session.takeLoanValues(header);
-    }
+    const TableOpening opening = editor_.open();
+    if (opening.header) host_.showLoadedTerms(*opening.header);
+    if (editor_.loan().biweekly) Label11_->setText("Biweekly Payment");
     host_.setPanelLocked(true);
-    txtRate_->setEnabled(loanTypeCode_ == 3);
-    reverse_ = state_.session.loanTypeText() == "Reverse Mortgage";
-    if (const auto r = file.read(kSummaryRecord)) {
-        const LoanSummary summary = LoanSummary::decode(*r);
-        setScrollMaximum(state_.session.paymentsPerYear() * summary.PayoffYear - 12);
-        showSummary(summary);
-    }
-    if (reverse_) {
+    txtRate_->setEnabled(editor_.loan().adjustableRate);
+    if (opening.scrollMaximum) setScrollMaximum(*opening.scrollMaximum);
+    if (opening.labels) showEntireLoanLabels(*opening.labels);
+    if (isReverseMortgage()) {
         cmdSave_->move(cmdSave_->x(), twips(570));
         cmdCloseFile_->move(cmdCloseFile_->x(), twips(570));
         Label7_->move(Label16_->x(), Label7_->y());
         lblTermReduction_->move(lblTotalPayment_->x(), lblTermReduction_->y());
         relabelForReverseMortgage();
-        for (int r = 0; r < kRows; ++r) cell(MEP, r)->setFocusPolicy(Qt::ClickFocus);
+        applyTabStops();
     }
     syncEditState();
 }
 
-void MonthDisplay::showSummary(const LoanSummary& summary) {
-    showEntireLoanLabels(labelsAsStored(summary, state_.session.loanTypeText()));
-}
-
 void MonthDisplay::relabelForReverseMortgage() {
-    reverse_ = true;
+    editor_.treatAsReverseMortgage();
     const char* captions[] = {"Get No.", "Receiving Date", "Interest Accrued", "Cash Advance", "Loan Balance",
                               "  Home Equity"};
     for (int c = MPN; c <= MRP; ++c) headers_[c]->setText(captions[c]);
@@ -110,11 +82,9 @@ void MonthDisplay::relabelForReverseMortgage() {
 }
 
 void MonthDisplay::applyCellLocks() {
-    const bool calendar = calendarMode();
-    for (int r = 0; r < kRows; ++r) {
-        for (Column c : {PDate, MSP, BankPaidEscrow}) cell(c, r)->setReadOnly(calendar);
-        cell(MEP, r)->setReadOnly(calendar || reverse_);
-    }
+    for (int r = 0; r < kRows; ++r)
+        for (Column c : {PDate, MEP, MSP, BankPaidEscrow})
+            cell(c, r)->setReadOnly(editor_.cellLocked(static_cast<TableColumn>(c)));
 }
 
 void MonthDisplay::selectMode(const QString& mode) {
@@ -122,14 +92,19 @@ void MonthDisplay::selectMode(const QString& mode) {
     comboTotal_Click();
 }
 
+void MonthDisplay::showFinancialYear(int year) {
+    editor_.chooseYear(year);
+    selectMode("Financial Year");
+}
+
 void MonthDisplay::comboTotal_Click() {
+    editor_.setCalendarYear(calendarMode());
     for (int r = 0; r < kRows; ++r) restoreRowColours(r);
     applyCellLocks();
-    const int p = state_.session.paymentsPerYear();
     if (!calendarMode()) {
         comboYear_->clear();
         comboYear_->hide();
-        lblComboTotalYear_->setText(QString::number(state_.ShownYear));
+        lblComboTotalYear_->setText(QString::number(editor_.shownYear()));
         lblComboTotalYear_->show();
         vscroll1_->show();
         vscroll1_->setEnabled(true);
@@ -138,7 +113,7 @@ void MonthDisplay::comboTotal_Click() {
         Frame2_->show();
         FrameCalendarYearTotal_->hide();
         cmdExtraPayOption_->setEnabled(true);
-        scrollTo(p * (state_.ShownYear - 1));
+        scrollTo(editor_.scrollOfShownYear());
         return;
     }
     Frame2_->hide();
@@ -146,19 +121,14 @@ void MonthDisplay::comboTotal_Click() {
     lblComboTotalYear_->hide();
     comboYear_->show();
     comboYear_->clear();
-    // A schedule spans at most 32,767 biweekly payments, about 1,260 years; a damaged summary
-    // must not fill the list with more.
-    if (const auto summary = readSummary();
-        summary && summary->FirstCalendarYear > 0 && summary->LastCalendarYear - summary->FirstCalendarYear <= 1300)
-        for (int y = summary->FirstCalendarYear; y <= summary->LastCalendarYear; ++y)
-            comboYear_->addItem(QString::number(y));
-    const auto firstDate = parseDate(cell(PDate, 0)->text().toStdString());
-    const int index = firstDate ? comboYear_->findText(QString::number(calendarYear(*firstDate))) : -1;
+    for (const int y : editor_.calendarYears()) comboYear_->addItem(QString::number(y));
+    const auto firstYear = YearTableEditor::calendarYearOf(cell(PDate, 0)->text().toStdString());
+    const int index = firstYear ? comboYear_->findText(QString::number(*firstYear)) : -1;
     if (index >= 0) {
         comboYear_->setCurrentIndex(index);
         comboYear_Click();
     }
-    if (p == 26) {
+    if (state_.session.paymentsPerYear() == 26) {
         vscroll2_->setEnabled(true);
         vscroll2_->show();
         vscroll1_->hide();
@@ -176,19 +146,18 @@ void MonthDisplay::comboYear_Click() {
     DisplayCalendarYearTotal();
 }
 
-void MonthDisplay::setRowTexts(int row, const ScheduleRow& data) {
-    cell(MPN, row)->setText(QString::number(data.PayNo));
-    cell(PDate, row)->setText(qs(formatDate(data.PayDate)));
-    cell(MIP, row)->setText(money(data.Interest));
-    cell(MPP, row)->setText(money(data.Principal));
-    cell(MEP, row)->setText(money(data.ExtraPayment));
-    cell(MRP, row)->setText(money(data.RemainingPrincipal));
-    cell(MSP, row)->setText(money(data.EscrowPayment));
-    cell(BankPaidEscrow, row)->setText(money(data.BankPaidEscrow));
-    cell(MRescrow, row)->setText(money(data.EscrowBalance));
-    for (int c = 0; c < kColumns; ++c) cell(static_cast<Column>(c), row)->setCursorPosition(0);
-    // A date cell that keeps the focus through a fill compares with its new payment's date.
-    if (cell(PDate, row)->hasFocus()) oldDateText_ = cell(PDate, row)->text();
+void MonthDisplay::setRowTexts(int row, const TableRowView& data) {
+    for (int c = 0; c < kColumns; ++c) {
+        QLineEdit* e = cell(static_cast<Column>(c), row);
+        e->setText(qs(data.texts[static_cast<std::size_t>(c)]));
+        e->setCursorPosition(0);
+    }
+}
+
+int MonthDisplay::focusedDateRow() const {
+    for (int r = 0; r < kRows; ++r)
+        if (cell(PDate, r)->hasFocus()) return r;
+    return -1;
 }
 
 void MonthDisplay::clearRow(int row) {
@@ -212,123 +181,84 @@ void MonthDisplay::setHeaderColour(const QColor& colour, bool calendar) {
 
 void MonthDisplay::VScroll1_Change() {
     // Pending edits are applied by leaving the edited cell; the Update that follows refills.
-    if (updatePending()) {
-        cell(MSP, currentRow_)->setFocus();
-        // Leaving the edited field normally runs the Update, which fills; when the focus was
-        // elsewhere the Update runs here, so the grid never lags behind the scroll bar.
-        if (updatePending()) cmdUpdate_Click();
-        return;
+    const int current = editor_.currentRow();
+    switch (editor_.fillGate(cell(PDate, current)->text().toStdString())) {
+        case FillGate::ApplyEdits:
+            cell(MSP, current)->setFocus();
+            // Leaving the edited field normally runs the Update, which fills; when the focus was
+            // elsewhere the Update runs here, so the grid never lags behind the scroll bar.
+            if (updatePending()) cmdUpdate_Click();
+            return;
+        case FillGate::StoreDate:
+            cell(MSP, current)->setFocus();
+            // Leaving the date cell stored the date; the fill goes on unless it could not.
+            if (editor_.datePending()) return;
+            break;
+        case FillGate::Fill:
+            break;
     }
-    if (dateTyped_ && parseDate(cell(PDate, currentRow_)->text().toStdString())) {
-        cell(MSP, currentRow_)->setFocus();
-        // Leaving the date cell stored the date; the fill goes on unless it could not.
-        if (dateTyped_) return;
-    }
-    const RecordFile file = openWorkingFile(state_);
-    const auto summaryRecord = file.read(kSummaryRecord);
-    if (!summaryRecord) return;
-    const LoanSummary summary = LoanSummary::decode(*summaryRecord);
-    const long last = rowRecord(summary.PaymentCount);
-    const long first = vscroll1_->value() + kFirstRowRecord;
+    const auto view = editor_.financialYear(vscroll1_->value(), focusedDateRow());
+    if (!view) return;
+    if (view->banner) Label12_->setText(qs(*view->banner));
+    setHeaderColour(yearColour(view->year), false);
+    Frame2_->setTitle("Financial Year: " + QString::number(view->year));
+    lblComboTotalYear_->setText(QString::number(view->year));
+    if (view->rate) txtRate_->setText(qs(*view->rate));
+    if (view->payment) txtMonthPay_->setText(qs(*view->payment));
     for (int i = 0; i < kRows; ++i) {
-        const long rec = first + i;
-        const auto record = rec <= last ? file.read(rec) : std::nullopt;
-        std::optional<ScheduleRow> row;
-        if (record) row = ScheduleRow::decode(*record);
-        if (i == 0) {
-            if (row) state_.ShownYear = row->YearNo;
-            const int year = state_.ShownYear;
-            if (const auto banner = financialYearBanner(year, summary.FinalBalance, state_.session.loanAmount(),
-                                                        summary.PayoffYear, summary.PayoffDate))
-                Label12_->setText(qs(*banner));
-            setHeaderColour(yearColour(year), false);
-            Frame2_->setTitle("Financial Year: " + QString::number(year));
-            lblComboTotalYear_->setText(QString::number(year));
-            if (row) {
-                txtRate_->setText(qs(singleText(row->Rate)));
-                txtMonthPay_->setText(money(row->Payment));
-            }
-        }
-        if (row) {
+        const TableRowView& row = view->rows[static_cast<std::size_t>(i)];
+        if (row.filled) {
             cell(MEP, i)->setEnabled(true);
-            setRowTextColour(i, yearColour(row->YearNo));
-            setRowTexts(i, *row);
+            setRowTextColour(i, yearColour(row.yearNo));
+            setRowTexts(i, row);
         } else {
             clearRow(i);
         }
     }
-    DisplayYearlyTotal();
+    if (view->totals) showTotals(*view->totals, false);
+}
+
+void MonthDisplay::showTotals(const YearTotalsView& totals, bool calendar) {
+    if (totals.remaining) lblMRPRemain_->setText(qs(*totals.remaining));
+    if (!calendar) lblYearTotalPay_->setText(qs(totals.yearTotal));
+    if (totals.escrowBalance) lblEscrowBalanceTotal_->setText(qs(*totals.escrowBalance));
+    lblMIPTotal_->setText(qs(totals.interest));
+    lblMPPTotal_->setText(qs(totals.principal));
+    lblMEPTotal_->setText(qs(totals.extra));
+    lblMSPTotal_->setText(qs(totals.escrow));
+    lblBankPaidEscrowTotal_->setText(qs(totals.bankPaid));
 }
 
 void MonthDisplay::DisplayYearlyTotal() {
-    const RecordFile file = openWorkingFile(state_);
-    const auto summaryRecord = file.read(kSummaryRecord);
-    if (!summaryRecord) return;
-    const LoanSummary summary = LoanSummary::decode(*summaryRecord);
-    const auto totals =
-        financialYearTotals(file, summary.PaymentCount, state_.session.paymentsPerYear(), state_.ShownYear, reverse_);
-    if (!totals) return;
-    if (totals->remaining) lblMRPRemain_->setText(money(*totals->remaining));
-    lblYearTotalPay_->setText(money(totals->yearTotalPay));
-    if (totals->escrowBalance) lblEscrowBalanceTotal_->setText(money(*totals->escrowBalance));
-    lblMIPTotal_->setText(money(totals->interest));
-    lblMPPTotal_->setText(money(totals->principal));
-    lblMEPTotal_->setText(money(totals->extra));
-    lblMSPTotal_->setText(money(totals->escrow));
-    lblBankPaidEscrowTotal_->setText(money(totals->bankPaid));
+    if (const auto totals = editor_.yearTotals()) showTotals(*totals, false);
 }
 
 void MonthDisplay::DisplayCalendarYearTotal() {
-    const int p = state_.session.paymentsPerYear();
-    if (p != 26) {
-        const QSignalBlocker block(vscroll2_);
-        vscroll2_->setMaximum(14);
-    }
     bool ok = false;
     const int year = comboYear_->currentText().toInt(&ok);
-    if (!ok) return;
-    const RecordFile file = openWorkingFile(state_);
-    const auto summaryRecord = file.read(kSummaryRecord);
-    if (!summaryRecord) return;
-    const LoanSummary summary = LoanSummary::decode(*summaryRecord);
-    const auto period = findCalendarPeriod(file, summary.PaymentCount, p, year);
-    if (!period) return;
-    if (p == 26) {
-        // A calendar year of 27 payments needs one step more than 14 to show its last one.
+    const CalendarYearView view =
+        editor_.calendarYearRows(ok ? std::optional<int>(year) : std::nullopt, vscroll2_->value(), focusedDateRow());
+    if (view.scrollMaximum) {
         const QSignalBlocker block(vscroll2_);
-        vscroll2_->setMaximum(std::max<long>(14, period->last - period->first + 1 - kRows));
+        vscroll2_->setMaximum(*view.scrollMaximum);
     }
-    Label12_->setText(QString("Calendar Year %1 (Year %2 )").arg(year).arg(period->yearNo));
-    state_.ShownYear = period->yearNo;
-    const long first = period->first + (p == 26 ? vscroll2_->value() : 0);
+    if (!view.found) return;
+    Label12_->setText(qs(view.banner));
     for (int i = 0; i < kRows; ++i) {
-        const long rec = first + i;
-        const auto record = rec <= period->last ? file.read(rec) : std::nullopt;
-        if (!record) {
+        const TableRowView& row = view.rows[static_cast<std::size_t>(i)];
+        if (!row.filled) {
             clearRow(i);
             continue;
         }
         setRowTextColour(i, kCalendarRed);
-        setRowTexts(i, ScheduleRow::decode(*record));
+        setRowTexts(i, row);
     }
     setHeaderColour(kCalendarRed, true);
-    const auto totals = calendarPeriodTotals(file, *period, reverse_);
-    if (!totals) return;
-    lblMIPTotal_->setText(money(totals->interest));
-    lblMPPTotal_->setText(money(totals->principal));
-    lblMEPTotal_->setText(money(totals->extra));
-    lblMSPTotal_->setText(money(totals->escrow));
-    lblBankPaidEscrowTotal_->setText(money(totals->bankPaid));
-    if (totals->remaining) lblMRPRemain_->setText(money(*totals->remaining));
-    if (totals->escrowBalance) lblEscrowBalanceTotal_->setText(money(*totals->escrowBalance));
+    if (!view.totals) return;
+    showTotals(*view.totals, true);
     FrameCalendarYearTotal_->setTitle("Calendar Year: " + QString::number(year));
-    if (reverse_) {
-        Label17_->setText("Loan Balance");
-        lblCalendarYearTotal_->setText(lblMEPTotal_->text());
-    } else {
-        Label17_->setText("Total Payment");
-        lblCalendarYearTotal_->setText(money(totals->yearTotalPay));
-    }
+    Label17_->setText(qs(view.totalCaption));
+    lblCalendarYearTotal_->setText(qs(view.totals->yearTotal));
 }
 
 void MonthDisplay::bannerClicked() {
@@ -336,73 +266,29 @@ void MonthDisplay::bannerClicked() {
     host_.CurrentYear();
     const QSignalBlocker block(comboTotal_);
     comboTotal_->setCurrentText("Financial Year");
+    editor_.setCalendarYear(false);
 }
 
 bool MonthDisplay::tableKey(QWidget* from, int key) {
     Column column = MPN;
     const int row = cellRow(from, &column);
-    if (lowerTabStops_ && (key == Qt::Key_Down || key == Qt::Key_Up)) {
-        EntryConventions::sendTab();
-        return true;
+    const bool calendar = editor_.calendarYear();
+    QScrollBar* bar = calendar ? vscroll2_ : vscroll1_;
+    const ScrollPosition position{bar->value(), bar->maximum()};
+    const TableKeyAnswer answer =
+        editor_.key(tableKeyOf(key), row, isRowHighlighted(0), isRowHighlighted(kRows - 1), position);
+    if (answer.sendTab) EntryConventions::sendTab();
+    if (answer.thisYear) bannerClicked();
+    if (answer.scrollTo) {
+        if (calendar)
+            bar->setValue(*answer.scrollTo);
+        else
+            scrollTo(*answer.scrollTo);
     }
-    if (calendarMode()) {
-        if (key != Qt::Key_Down && key != Qt::Key_Up) return false;
-        QScrollBar* bar = vscroll2_;
-        const int v = bar->value();
-        const int m = bar->maximum();
-        if (row < 0) return false;
-        if (key == Qt::Key_Down) {
-            const bool atBottom = row == kRows - 1 || isRowHighlighted(kRows - 1);
-            if (v < m - 1) {
-                if (atBottom) bar->setValue(v + 1); else cell(column, row + 1)->setFocus(Qt::TabFocusReason);
-            } else {
-                bar->setValue(m);
-                if (!atBottom) cell(column, row + 1)->setFocus(Qt::TabFocusReason);
-            }
-        } else {
-            const bool atTop = row == 0 || isRowHighlighted(0);
-            if (v > 1) {
-                if (atTop) bar->setValue(v - 1); else cell(column, row - 1)->setFocus(Qt::BacktabFocusReason);
-            } else {
-                bar->setValue(0);
-                if (!atTop) cell(column, row - 1)->setFocus(Qt::BacktabFocusReason);
-            }
-        }
-        return true;
-    }
-    const int p = state_.session.paymentsPerYear();
-    const int v = vscroll1_->value();
-    const int m = vscroll1_->maximum();
-    switch (key) {
-        case Qt::Key_PageDown: scrollTo(v <= m - p ? v + p : m); return true;
-        case Qt::Key_PageUp: scrollTo(v > p ? v - p : 0); return true;
-        case Qt::Key_Home: scrollTo(0); return true;
-        case Qt::Key_End: scrollTo(m); return true;
-        case Qt::Key_F12: bannerClicked(); return true;
-        case Qt::Key_Down: {
-            if (row < 0) return false;
-            const bool atBottom = row == kRows - 1 || isRowHighlighted(kRows - 1);
-            if (v < m - 1) {
-                if (atBottom) scrollTo(v + 1); else cell(column, row + 1)->setFocus(Qt::TabFocusReason);
-            } else {
-                scrollTo(m);
-                if (!atBottom) cell(column, row + 1)->setFocus(Qt::TabFocusReason);
-            }
-            return true;
-        }
-        case Qt::Key_Up: {
-            if (row < 0) return false;
-            const bool atTop = row == 0 || isRowHighlighted(0);
-            if (v > 1) {
-                if (atTop) scrollTo(v - 1); else cell(column, row - 1)->setFocus(Qt::BacktabFocusReason);
-            } else {
-                scrollTo(0);
-                if (!atTop) cell(column, row - 1)->setFocus(Qt::BacktabFocusReason);
-            }
-            return true;
-        }
-        default: return false;
-    }
+    if (answer.focusRow)
+        cell(column, *answer.focusRow)
+            ->setFocus(*answer.focusRow > row ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return answer.handled;
 }
 
 bool MonthDisplay::eventFilter(QObject* watched, QEvent* event) {
@@ -431,16 +317,14 @@ bool MonthDisplay::eventFilter(QObject* watched, QEvent* event) {
     if (lowerField) {
         switch (event->type()) {
             case QEvent::FocusIn:
-                if (entered)
-                    (watched == txtRate_ ? oldRateText_ : oldPaymentText_) = static_cast<QLineEdit*>(watched)->text();
-                ChangeTabStop(true);
+                lowerFieldEntered(static_cast<QLineEdit*>(watched), entered);
                 break;
             case QEvent::KeyPress:
                 // Enter applies the edits before the default button moves the focus on.
-                if (enter && updatePending()) cmdUpdate_Click();
+                if (enter && editor_.enterRunsUpdate(std::nullopt)) cmdUpdate_Click();
                 return tableKey(static_cast<QWidget*>(watched), key);
             case QEvent::KeyRelease:
-                if (watched == txtRate_) rateKeyReleased(key); else paymentKeyReleased(key);
+                lowerFieldKeyReleased(static_cast<QLineEdit*>(watched), key);
                 break;
             default:
                 break;
@@ -449,20 +333,21 @@ bool MonthDisplay::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (column != MEP) highlightRow(row);
+            if (YearTableEditor::highlightsOnClick(static_cast<TableColumn>(column))) highlightRow(row);
             break;
         case QEvent::MouseButtonDblClick:
             cellDoubleClicked(column, row);
             break;
         case QEvent::FocusIn:
-            if (column == PDate || column == MEP || column == MSP || column == BankPaidEscrow) highlightRow(row);
-            if (column == PDate && entered) oldDateText_ = cell(PDate, row)->text();
+            if (YearTableEditor::highlightsOnFocus(static_cast<TableColumn>(column))) highlightRow(row);
+            editor_.cellEntered(static_cast<TableColumn>(column), row, cell(column, row)->text().toStdString(),
+                                entered);
             break;
         case QEvent::FocusOut:
             restoreRowColours(row);
             break;
         case QEvent::KeyPress:
-            if (enter && column == MEP && updatePending()) cmdUpdate_Click();
+            if (enter && editor_.enterRunsUpdate(static_cast<TableColumn>(column))) cmdUpdate_Click();
             return tableKey(static_cast<QWidget*>(watched), key);
         case QEvent::KeyRelease:
             cellKeyReleased(column, row, key);
