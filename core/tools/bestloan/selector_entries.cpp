@@ -190,6 +190,11 @@ EntryAnswer SelectorEntries::extraLeft(Loan loan, int row, std::string_view text
     return a;
 }
 
+std::optional<std::string> SelectorEntries::startDateDoubleClicked(const std::string& today) const {
+    if (startAndAmountLocked_) return std::nullopt;
+    return today;
+}
+
 void SelectorEntries::unitChosen(Loan loan, std::string_view term) {
     // Another unit is a changed input of a loan still to be computed.
     if (!computed(loan) && !term.empty()) calculateEnabled_ = true;

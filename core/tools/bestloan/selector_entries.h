@@ -131,6 +131,8 @@ public:
     EntryAnswer gotFocus(EntryRef ref, std::string_view text, std::string_view loanAmount);
     EntryAnswer keyReleased(EntryRef ref, std::string_view text);
     EntryAnswer left(EntryRef ref, std::string_view text);
+    // A double click in the start date puts today's date in it while it is not locked.
+    std::optional<std::string> startDateDoubleClicked(const std::string& today) const;
     // "Years" or "Months" chosen for a loan still to be computed.
     void unitChosen(Loan loan, std::string_view term);
     // A click or key in a fees field opens the closing cost dialog only for a rate that is not 0.
@@ -180,6 +182,7 @@ private:
     bool calculateEnabled_ = false;
     // The user typed since the last Calculate: closing the window calculates so nothing is lost.
     bool typedSinceCalculate_ = false;
+    bool startAndAmountLocked_ = false;  // while a loan is computed
     int k_ = 0;                 // the year index shown
     int breakEvenPayment_ = 0;  // the one the last verdict found
     int breakEvenRow_ = -1;  // the light blue row of the year shown; -1: none

@@ -60,7 +60,7 @@ OpenAnswer SelectorEntries::restore(const SelectorHeader& header) {
         f.extrasEnabled = true;
     }
     a.enabledYearButtons = std::max(counts(Loan::A).years, counts(Loan::B).years);
-    a.startAndAmountLocked = true;
+    a.startAndAmountLocked = startAndAmountLocked_ = true;
     k_ = 0;
     const ConclusionResult conclusion = Conclusion(folder_);
     a.verdict = verdictText(conclusion.verdict);
@@ -143,7 +143,7 @@ CalculateAnswer SelectorEntries::calculate(const CalculationInputs& given, Calcu
         f.firstComputed = out.outcome == LoanOutcome::Computed;
     }
     // The start date and the amount are fixed while a loan is computed.
-    a.startAndAmountLocked = anyComputed();
+    a.startAndAmountLocked = startAndAmountLocked_ = anyComputed();
     a.enabledYearButtons = result.enabledYearButtons;
     // Where no verdict describes the comparison, an old one would mislead: the box is emptied.
     a.verdict = verdictText(comparison.conclusion.verdict);
@@ -191,6 +191,7 @@ ClearAnswer SelectorEntries::clear(Loan loan) {
         a.emptyShared = a.emptyLoanColumns = true;
         a.enabledYearButtons = 0;
         a.startAndAmountUnlocked = true;
+        startAndAmountLocked_ = false;
         a.focusLoanAmount = true;
         a.otherFrameTitle = frameTitle(other);
         k_ = 0;

@@ -48,7 +48,9 @@ bool frmCompare::eventFilter(QObject* watched, QEvent* event) {
                 openCloseCost(s);
             break;
         case QEvent::MouseButtonDblClick:
-            if (id.entry == Entry::StartDate && !startDate_->isReadOnly()) startDate_->setText(today());
+            if (id.entry == Entry::StartDate)
+                if (const auto date = entries_.startDateDoubleClicked(today().toStdString()))
+                    startDate_->setText(QString::fromStdString(*date));
             if (id.entry == Entry::Extra) {
                 openRepeatDialog(s, id.row);
                 return true;

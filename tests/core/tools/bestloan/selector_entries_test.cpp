@@ -397,6 +397,17 @@ TEST(SelectorEntries, ClosingCalculatesWhatWasTypedAndDropsAnEmptyFile) {
     EXPECT_TRUE(readWholeFile(selectorPath(computed.folder.path())));
 }
 
+TEST(SelectorEntries, TodayGoesIntoTheStartDateOnlyWhileNothingIsComputed) {
+    Selector s(std::nullopt);
+    EXPECT_EQ(s.entries.startDateDoubleClicked(kToday), kToday);
+    s.entries.calculate(usual(), CalculateCause::Command, kToday);
+    EXPECT_FALSE(s.entries.startDateDoubleClicked(kToday));
+    s.entries.clear(Loan::A);
+    EXPECT_FALSE(s.entries.startDateDoubleClicked(kToday));
+    s.entries.clear(Loan::B);
+    EXPECT_EQ(s.entries.startDateDoubleClicked(kToday), kToday);
+}
+
 TEST(SelectorEntries, TheClosingCostDialogOpensForARateThatIsNotZero) {
     const std::pair<const char*, bool> cases[] = {{"", false}, {"0", false}, {"0.000", false}, {"6", true}, {".", true}};
     Selector s(std::nullopt);
