@@ -189,10 +189,9 @@ bestloan::ComparisonResult calculate(const std::string& folder, const bestloan::
 std::string paymentShown(const std::string& folder, Loan loan, int shownYear, int breakEvenPayment, int count) {
     if (count == 0) return {};
     const auto view = bestloan::ShowSelectorYear(folder, shownYear, breakEvenPayment);
-    const auto& year = loan == Loan::A ? view.a : view.b;
-    if (year.txtMonthPay) return *year.txtMonthPay;
+    if (const auto& payment = view.of(loan).payment) return *payment;
     const auto last = bestloan::ShowSelectorYear(folder, (count - 1) / 12, breakEvenPayment);
-    return (loan == Loan::A ? last.a : last.b).txtMonthPay.value_or("");
+    return last.of(loan).payment.value_or("");
 }
 
 std::string withNewlines(const std::string& text) {

@@ -162,7 +162,7 @@ std::optional<YearAnswer> SelectorEntries::showYear(int k) {
     YearAnswer a;
     a.view = ShowSelectorYear(folder_, k, breakEvenPayment_);
     for (Loan loan : {Loan::A, Loan::B}) {
-        const SelectorLoanYear& year = loan == Loan::A ? a.view.a : a.view.b;
+        const SelectorLoanYear& year = a.view.of(loan);
         LoanYearFields& f = a.loans[index(loan)];
         if (!computed(loan)) {
             // Its terms may be typed at any time; what it shows of a schedule waits for Calculate.
@@ -172,8 +172,8 @@ std::optional<YearAnswer> SelectorEntries::showYear(int k) {
         f.rateAndFeesEnabled = f.paymentEnabled = f.extrasEnabled = year.inYear;
         f.emptyExtras = !year.inYear;
         if (!year.inYear) continue;
-        f.rate = year.txtRate;
-        f.payment = year.txtMonthPay;
+        f.rate = year.rate;
+        f.payment = year.payment;
     }
     breakEvenRow_ = a.view.breakEvenRow.value_or(-1);
     return a;

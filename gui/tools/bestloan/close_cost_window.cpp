@@ -106,9 +106,9 @@ void frmCloseCost::load() {
     const bestloan::CloseCostDialogTexts t = bestloan::LoadCloseCostDialog(folder_.toStdString(), loan_, loanText());
     for (int i = 0; i < kEntries; ++i)
         entries_[static_cast<std::size_t>(i)]->setText(qs(t.entries[static_cast<std::size_t>(i)]));
-    discountAmount_->setText(qs(t.lblDiscount));
-    originationAmount_->setText(qs(t.lblOriFee));
-    total_->setText(qs(t.lblTotalFixFee));
+    discountAmount_->setText(qs(t.discountAmount));
+    originationAmount_->setText(qs(t.originationAmount));
+    total_->setText(qs(t.total));
 }
 
 bool frmCloseCost::eventFilter(QObject* watched, QEvent* event) {

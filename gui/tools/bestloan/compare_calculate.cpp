@@ -113,20 +113,19 @@ void frmCompare::showYear(int k) {
     const auto shown = entries_.showYear(k);
     if (!shown) return;
     const bestloan::SelectorYearView& view = shown->view;
-    side(Loan::A).frame->setTitle(qs(view.frame1Caption));
-    side(Loan::B).frame->setTitle(qs(view.frame2Caption));
     for (int i = 0; i < kRows; ++i) {
         const auto r = static_cast<std::size_t>(i);
         const bestloan::SelectorRowTexts& t = view.rows[r];
-        paymentNumbers_[r]->setText(qs(t.n1));
-        paymentDates_[r]->setText(qs(t.d1));
-        loans_[0].interest[r]->setText(qs(t.int1));
-        loans_[0].extra[r]->setText(qs(t.e1));
-        loans_[0].remaining[r]->setText(qs(t.r1));
-        loans_[1].interest[r]->setText(qs(t.int2));
-        loans_[1].extra[r]->setText(qs(t.e2));
-        loans_[1].remaining[r]->setText(qs(t.r2));
+        paymentNumbers_[r]->setText(qs(t.paymentNumber));
+        paymentDates_[r]->setText(qs(t.paymentDate));
+        for (LoanSide& s : loans_) {
+            const bestloan::LoanRowTexts& cells = t.of(s.loan);
+            s.interest[r]->setText(qs(cells.interestToDate));
+            s.extra[r]->setText(qs(cells.extraPayment));
+            s.remaining[r]->setText(qs(cells.remainingPrincipal));
+        }
     }
+    for (LoanSide& s : loans_) s.frame->setTitle(qs(view.of(s.loan).frameCaption));
     for (LoanSide& s : loans_) showLoanYear(s, shown->of(s.loan));
     for (int i = 0; i < kRows; ++i) restoreRowColours(i);
 }
