@@ -259,7 +259,9 @@ TEST(SelectorEntries, AYearShowsEachLoansFieldsWithinItsTerm) {
     EXPECT_EQ(s.entries.shownYear(), 20);
 
     Selector none(std::nullopt);
-    const LoanYearFields& a = none.entries.showYear(0)->of(Loan::A);
+    const auto first = none.entries.showYear(0);
+    ASSERT_TRUE(first);
+    const LoanYearFields& a = first->of(Loan::A);
     EXPECT_TRUE(a.rateAndFeesEnabled && a.emptyPayment);
     EXPECT_FALSE(a.paymentEnabled || a.extrasEnabled);
 }
