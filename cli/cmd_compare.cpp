@@ -9,9 +9,8 @@
 #include "core/common/date.h"
 #include "core/common/money_text.h"
 #include "core/common/numeric_text.h"
-#include "core/tools/bestloan/calculation.h"
 #include "core/tools/bestloan/close_cost_dialog.h"
-#include "core/tools/bestloan/conclusion.h"
+#include "core/tools/bestloan/comparison_calculate.h"
 #include "core/tools/bestloan/selector_edits.h"
 #include "core/tools/bestloan/selector_file.h"
 #include "core/tools/bestloan/selector_maintenance.h"
@@ -179,16 +178,10 @@ void applyEdit(const std::string& folder, const Edit& e) {
     }
 }
 
-struct Calculated {
-    bool ok = false;
-    bestloan::ConclusionResult conclusion;
-};
-
-Calculated calculate(const std::string& folder, const bestloan::CalculationInputs& in, int& shownYear) {
-    Calculated c;
-    c.ok = bestloan::NewCalculation(folder, in).ok;
-    c.conclusion = bestloan::Conclusion(folder);
-    c.ok = c.ok && c.conclusion.ok && bestloan::BestLoanUpdateClear(folder);
+// The window's Calculate: the loans, the verdict and the rows past each loan's end in one rewrite.
+bestloan::ComparisonResult calculate(const std::string& folder, const bestloan::CalculationInputs& in,
+                                     int& shownYear) {
+    bestloan::ComparisonResult c = bestloan::CalculateComparison(folder, in);
     if (c.conclusion.showYearIndex) shownYear = *c.conclusion.showYearIndex;
     return c;
 }
@@ -197,10 +190,9 @@ Calculated calculate(const std::string& folder, const bestloan::CalculationInput
 std::string paymentShown(const std::string& folder, Loan loan, int shownYear, int breakEvenPayment, int count) {
     if (count == 0) return {};
     const auto view = bestloan::ShowSelectorYear(folder, shownYear, breakEvenPayment);
-    const auto& year = loan == Loan::A ? view.a : view.b;
-    if (year.txtMonthPay) return *year.txtMonthPay;
+    if (const auto& payment = view.of(loan).payment) return *payment;
     const auto last = bestloan::ShowSelectorYear(folder, (count - 1) / 12, breakEvenPayment);
-    return (loan == Loan::A ? last.a : last.b).txtMonthPay.value_or("");
+    return last.of(loan).payment.value_or("");
 }
 
 std::string withNewlines(const std::string& text) {
@@ -261,7 +253,7 @@ int runCompare(const std::vector<std::string>& argv, std::ostream& out, std::ost
             ok = ok && bestloan::SaveCloseCostDialog(dir, loan, {}, o.texts.feesText).ok;
     }
     int shownYear = 0;
-    Calculated result = calculate(dir, in, shownYear);
+    bestloan::ComparisonResult result = calculate(dir, in, shownYear);
     ok = ok && result.ok;
     if (!edits.empty()) {
         for (const Edit& e : edits) applyEdit(dir, e);

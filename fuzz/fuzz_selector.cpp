@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Calculate: the loans recomputed from their rows (or computed anew), then the verdict.
     dir = fresh();
-    (void)bl::Update1(dir, loanTextOf(header), feesTextOf(header, bl::Loan::A));
-    (void)bl::Update2(dir, loanTextOf(header), feesTextOf(header, bl::Loan::B));
+    (void)bl::recomputeLoan(dir, bl::Loan::A, loanTextOf(header), feesTextOf(header, bl::Loan::A));
+    (void)bl::recomputeLoan(dir, bl::Loan::B, loanTextOf(header), feesTextOf(header, bl::Loan::B));
     (void)bl::Conclusion(dir);
     (void)bl::BestLoanUpdateClear(dir);
     checkFile(dir, size);
@@ -102,12 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)bl::SetYearPayment(dir, loan, k, vh::formatMoney(amount + vh::Currency::fromTicks(10000)));
     (void)bl::SetExtraPayment(dir, loan, n, amount);
     (void)bl::RepeatExtraPayment(dir, loan, k, r, amount, (h >> 1) & 1);
-    (void)(loan == bl::Loan::A ? bl::Update1 : bl::Update2)(dir, loanTextOf(header), feesTextOf(header, loan));
+    (void)bl::recomputeLoan(dir, loan, loanTextOf(header), feesTextOf(header, loan));
     checkFile(dir, size);
 
     // Clear of one loan and the closing cost dialog's OK.
     dir = fresh();
-    bl::CloseCostEntries entries{"1", "0.5", "300", "", "x", "100", "50", "75", "1e300"};
+    vh::CloseCostEntries entries{"1", "0.5", "300", "", "x", "100", "50", "75", "1e300"};
     (void)bl::SaveCloseCostDialog(dir, loan, entries, "$1,025.00");
     (void)bl::BestLoanClear(dir, loan == bl::Loan::A ? bl::Loan::B : bl::Loan::A);
     (void)bl::Conclusion(dir);

@@ -38,8 +38,8 @@ void BM_SelectorCalculateTwo30YearLoans(benchmark::State& state) {
     typeInto(field("txtTerm1"), "30");
     typeInto(field("txtRate2"), "5.5");
     typeInto(field("txtTerm2"), "30");
-    selector->cmdNewLoan_Click();
-    selector->ShowSelectorYear(0);
+    selector->calculate();
+    selector->showYear(0);
     QLineEdit* cell = field("e1(0)");
     if (!cell || !cell->isEnabled() || !selector->isComputed(vh::bestloan::Loan::B)) {
         state.SkipWithError("the loans were not computed");

@@ -141,22 +141,6 @@ void recompute(SelectorImage& file, SelectorHeader& header, Loan loan, const std
     file.setHeader(header);
 }
 
-RecomputeResult updateOne(const std::string& folder, Loan loan, const std::string& loanText,
-                          const std::string& feesText) {
-    RecomputeResult result;
-    try {
-        SelectorImage file = SelectorImage::load(folder);
-        SelectorHeader header = file.header();
-        if (header.of(loan).Count == 0) return result;
-        recompute(file, header, loan, loanText, feesText);
-        result.counts = countsOf(header.of(loan));
-        result.ok = file.save();
-    } catch (const CurrencyOverflow&) {
-        result.ok = false;
-    }
-    return result;
-}
-
 }  // namespace
 
 std::optional<int> paymentCount(const std::string& termText, TermUnitChoice unit) {
@@ -214,12 +198,20 @@ CalculationResult NewCalculation(SelectorImage& file, const CalculationInputs& i
     return result;
 }
 
-RecomputeResult Update1(const std::string& folder, const std::string& loanText, const std::string& feesText) {
-    return updateOne(folder, Loan::A, loanText, feesText);
-}
-
-RecomputeResult Update2(const std::string& folder, const std::string& loanText, const std::string& feesText) {
-    return updateOne(folder, Loan::B, loanText, feesText);
+RecomputeResult recomputeLoan(const std::string& folder, Loan loan, const std::string& loanText,
+                              const std::string& feesText) {
+    RecomputeResult result;
+    try {
+        SelectorImage file = SelectorImage::load(folder);
+        SelectorHeader header = file.header();
+        if (header.of(loan).Count == 0) return result;
+        recompute(file, header, loan, loanText, feesText);
+        result.counts = countsOf(header.of(loan));
+        result.ok = file.save();
+    } catch (const CurrencyOverflow&) {
+        result.ok = false;
+    }
+    return result;
 }
 
 }  // namespace vh::bestloan

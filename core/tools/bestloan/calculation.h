@@ -67,8 +67,9 @@ struct RecomputeResult {
     LoanCounts counts;
 };
 
-// The recomputation of Loan A (Update1) and of Loan B (Update2) from payment 1 on.
-RecomputeResult Update1(const std::string& folder, const std::string& loanText, const std::string& feesText);
-RecomputeResult Update2(const std::string& folder, const std::string& loanText, const std::string& feesText);
+// A computed loan recomputed from payment 1 on with the rates, payments and extra payments its
+// rows hold.
+RecomputeResult recomputeLoan(const std::string& folder, Loan loan, const std::string& loanText,
+                              const std::string& feesText);
 
 }  // namespace vh::bestloan

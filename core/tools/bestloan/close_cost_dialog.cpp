@@ -24,9 +24,9 @@ CloseCostDialogTexts LoadCloseCostDialog(const std::string& folder, Loan loan, c
     t.entries[1] = singleText(cost.OriginationPoints);
     const auto fields = feeFields();
     for (std::size_t i = 0; i < fields.size(); ++i) t.entries[i + 2] = formatMoney(cost.*fields[i]);
-    t.lblDiscount = pointsAmountText(loanText, t.entries[0]).value_or("");
-    t.lblOriFee = pointsAmountText(loanText, t.entries[1]).value_or("");
-    t.lblTotalFixFee = formatMoney(cost.TotalFixedFees);
+    t.discountAmount = pointsAmountText(loanText, t.entries[0]).value_or("");
+    t.originationAmount = pointsAmountText(loanText, t.entries[1]).value_or("");
+    t.total = formatMoney(cost.TotalFixedFees);
     return t;
 }
 

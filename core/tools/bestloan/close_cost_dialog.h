@@ -10,10 +10,10 @@
 namespace vh::bestloan {
 
 struct CloseCostDialogTexts {
-    CloseCostEntries entries;    // txtclosecost(0) .. txtclosecost(8)
-    std::string lblDiscount;     // empty when the loan amount is no number
-    std::string lblOriFee;
-    std::string lblTotalFixFee;  // the stored total, not recomputed
+    CloseCostEntries entries;        // txtclosecost(0) .. txtclosecost(8)
+    std::string discountAmount;      // lblDiscount; empty when the loan amount is no number
+    std::string originationAmount;   // lblOriFee
+    std::string total;               // lblTotalFixFee: the stored total, not recomputed
 };
 
 // The dialog's texts from the loan's stored record; `loanText` is the selector's txtLoan.

@@ -8,12 +8,11 @@ namespace vh::bestloan {
 
 SelectorYearView ShowSelectorYear(const std::string& folder, int k, int breakEvenPayment) {
     SelectorYearView view;
-    view.frame1Caption = "Loan A,  Year " + std::to_string(k + 1);
-    view.frame2Caption = "Loan B,  Year " + std::to_string(k + 1);
     const SelectorImage file = SelectorImage::load(folder);
     const SelectorHeader header = file.header();
     for (Loan loan : {Loan::A, Loan::B}) {
-        SelectorLoanYear& shown = loan == Loan::A ? view.a : view.b;
+        SelectorLoanYear& shown = view.loans[static_cast<std::size_t>(loanIndex(loan))];
+        shown.frameCaption = std::string(loan == Loan::A ? "Loan A" : "Loan B") + ",  Year " + std::to_string(k + 1);
         const SelectorLoanCounts& c = header.of(loan);
         shown.computed = c.Count > 0;
         shown.inYear = k >= 0 && k <= c.Years - 1;
@@ -24,13 +23,12 @@ SelectorYearView ShowSelectorYear(const std::string& folder, int k, int breakEve
             auto row = file.row(loan, n);
             if (!row) continue;
             SelectorRowTexts& cells = view.rows[static_cast<std::size_t>(i)];
-            shown.txtRate = threeDecimalText(row->Rate);
-            shown.txtMonthPay = formatMoney(row->Payment);
-            cells.n1 = std::to_string(n);
-            cells.d1 = formatDate(row->PayDate);
-            (loan == Loan::A ? cells.int1 : cells.int2) = formatMoney(row->InterestToDate);
-            (loan == Loan::A ? cells.e1 : cells.e2) = formatMoney(row->ExtraPayment);
-            (loan == Loan::A ? cells.r1 : cells.r2) = formatMoney(row->RemainingPrincipal);
+            shown.rate = threeDecimalText(row->Rate);
+            shown.payment = formatMoney(row->Payment);
+            cells.paymentNumber = std::to_string(n);
+            cells.paymentDate = formatDate(row->PayDate);
+            cells.loans[static_cast<std::size_t>(loanIndex(loan))] = {
+                formatMoney(row->InterestToDate), formatMoney(row->ExtraPayment), formatMoney(row->RemainingPrincipal)};
         }
     }
     if (header.BreakEvenYearIndex != kNoBreakEven && header.BreakEvenYearIndex == k && breakEvenPayment > 0)

@@ -10,25 +10,31 @@
 
 namespace vh::bestloan {
 
+// One loan's cells of a row: interest to date, extra payment and remaining principal.
+struct LoanRowTexts {
+    std::string interestToDate, extraPayment, remainingPrincipal;
+};
+
 struct SelectorRowTexts {
-    std::string n1, d1, int1, e1, r1, int2, e2, r2;
+    std::string paymentNumber, paymentDate;  // shared by both loans
+    std::array<LoanRowTexts, 2> loans;
+    const LoanRowTexts& of(Loan loan) const { return loans[static_cast<std::size_t>(loanIndex(loan))]; }
 };
 
 struct SelectorLoanYear {
-    bool computed = false;  // false: the loan's rate, term, fees and payment fields are emptied
-    bool inYear = false;    // the year lies within the loan: its fields and extra cells are enabled
+    std::string frameCaption;  // "Loan A,  Year " + (k + 1)
+    bool computed = false;     // false: the loan's rate, term, fees and payment fields are emptied
+    bool inYear = false;       // the year lies within the loan: its fields and extra cells are enabled
     // The rate ("0.000") and payment of the year's last row; nullopt: the fields keep their text.
-    std::optional<std::string> txtRate;
-    std::optional<std::string> txtMonthPay;
+    std::optional<std::string> rate;
+    std::optional<std::string> payment;
 };
 
 struct SelectorYearView {
-    std::string frame1Caption;  // "Loan A,  Year " + (k + 1)
-    std::string frame2Caption;
     std::array<SelectorRowTexts, 12> rows;
-    SelectorLoanYear a;
-    SelectorLoanYear b;
+    std::array<SelectorLoanYear, 2> loans;
     std::optional<int> breakEvenRow;  // the row shown light blue
+    const SelectorLoanYear& of(Loan loan) const { return loans[static_cast<std::size_t>(loanIndex(loan))]; }
 };
 
 // Year index k (0 to 29). `breakEvenPayment` is the one the last Conclusion found.

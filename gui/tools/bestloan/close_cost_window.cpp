@@ -62,13 +62,13 @@ frmCloseCost::frmCloseCost(const QString& programFolder, bestloan::Loan loan, QL
         if (i < 2) rules.allowsValue = [](double v) { return v < 100; };
         conventions->add(e, rules);
         e->installEventFilter(this);
-        txtclosecost_[static_cast<std::size_t>(i)] = e;
+        entries_[static_cast<std::size_t>(i)] = e;
         nameByCaption(e, caption, part);
         y += kLine;
         // The points in dollars stand under the points, without a caption of their own.
-        if (i == 0) nameResult(lblDiscount_ = amountLabel(this, "lblDiscount", y - 4), part + ": Discount Points in dollars");
+        if (i == 0) nameResult(discountAmount_ = amountLabel(this, "lblDiscount", y - 4), part + ": Discount Points in dollars");
         if (i == 1)
-            nameResult(lblOriFee_ = amountLabel(this, "lblOriFee", y - 4), part + ": Origination fee Points in dollars");
+            nameResult(originationAmount_ = amountLabel(this, "lblOriFee", y - 4), part + ": Origination fee Points in dollars");
         if (i < 2) y += 20;
     }
     auto* totalCaption = new QLabel("Total Fixed Fees:", this);
@@ -76,21 +76,21 @@ frmCloseCost::frmCloseCost(const QString& programFolder, bestloan::Loan loan, QL
     QFont bold = totalCaption->font();
     bold.setBold(true);
     totalCaption->setFont(bold);
-    lblTotalFixFee_ = new QLabel(this);
-    lblTotalFixFee_->setObjectName("lblTotalFixFee");
-    lblTotalFixFee_->setGeometry(kFieldLeft, y + 4, kFieldWidth, 22);
-    lblTotalFixFee_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTotalFixFee_->setFrameShape(QFrame::Panel);
-    lblTotalFixFee_->setFrameShadow(QFrame::Sunken);
-    lblTotalFixFee_->setMargin(3);
-    lblTotalFixFee_->setFont(bold);
-    nameByCaption(lblTotalFixFee_, totalCaption, part);
+    total_ = new QLabel(this);
+    total_->setObjectName("lblTotalFixFee");
+    total_->setGeometry(kFieldLeft, y + 4, kFieldWidth, 22);
+    total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    total_->setFrameShape(QFrame::Panel);
+    total_->setFrameShadow(QFrame::Sunken);
+    total_->setMargin(3);
+    total_->setFont(bold);
+    nameByCaption(total_, totalCaption, part);
     y += 40;
-    cmdOK_ = new QPushButton("OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setGeometry((kWidth - 90) / 2, y, 90, 28);
-    cmdOK_->setAutoDefault(false);
-    connect(cmdOK_, &QPushButton::clicked, this, &frmCloseCost::cmdOK_Click);
+    okButton_ = new QPushButton("OK", this);
+    okButton_->setObjectName("cmdOK");
+    okButton_->setGeometry((kWidth - 90) / 2, y, 90, 28);
+    okButton_->setAutoDefault(false);
+    connect(okButton_, &QPushButton::clicked, this, &frmCloseCost::storeAndClose);
     const int height = y + 40;
     tab->setGeometry(0, height + 20, 60, 20);
     connect(conventions, &EntryConventions::fieldLeft, this, [this](QLineEdit* e) {
@@ -103,7 +103,7 @@ frmCloseCost::frmCloseCost(const QString& programFolder, bestloan::Loan loan, QL
 
 int frmCloseCost::entryIndex(const QObject* widget) const {
     for (int i = 0; i < kEntries; ++i)
-        if (txtclosecost_[static_cast<std::size_t>(i)] == widget) return i;
+        if (entries_[static_cast<std::size_t>(i)] == widget) return i;
     return -1;
 }
 
@@ -112,10 +112,10 @@ std::string frmCloseCost::loanText() const { return selectorLoan_ ? selectorLoan
 void frmCloseCost::load() {
     const bestloan::CloseCostDialogTexts t = bestloan::LoadCloseCostDialog(folder_.toStdString(), loan_, loanText());
     for (int i = 0; i < kEntries; ++i)
-        txtclosecost_[static_cast<std::size_t>(i)]->setText(qs(t.entries[static_cast<std::size_t>(i)]));
-    lblDiscount_->setText(qs(t.lblDiscount));
-    lblOriFee_->setText(qs(t.lblOriFee));
-    lblTotalFixFee_->setText(qs(t.lblTotalFixFee));
+        entries_[static_cast<std::size_t>(i)]->setText(qs(t.entries[static_cast<std::size_t>(i)]));
+    discountAmount_->setText(qs(t.discountAmount));
+    originationAmount_->setText(qs(t.originationAmount));
+    total_->setText(qs(t.total));
 }
 
 bool frmCloseCost::eventFilter(QObject* watched, QEvent* event) {
@@ -127,31 +127,31 @@ bool frmCloseCost::eventFilter(QObject* watched, QEvent* event) {
 void frmCloseCost::entryKeyReleased(int i) {
     const std::string loan = loanText();
     if (i < 2) {
-        QLabel* amount = i == 0 ? lblDiscount_ : lblOriFee_;
-        const auto shown = pointsAmountText(loan, txtclosecost_[static_cast<std::size_t>(i)]->text().toStdString());
+        QLabel* amount = i == 0 ? discountAmount_ : originationAmount_;
+        const auto shown = pointsAmountText(loan, entries_[static_cast<std::size_t>(i)]->text().toStdString());
         if (shown) amount->setText(qs(*shown));
     }
     CloseCostEntries entries;
-    for (std::size_t e = 0; e < entries.size(); ++e) entries[e] = txtclosecost_[e]->text().toStdString();
-    if (const auto total = closingCostTotalText(loan, entries)) lblTotalFixFee_->setText(qs(*total));
+    for (std::size_t e = 0; e < entries.size(); ++e) entries[e] = entries_[e]->text().toStdString();
+    if (const auto total = closingCostTotalText(loan, entries)) total_->setText(qs(*total));
 }
 
 void frmCloseCost::entryLeft(int i) {
-    QLineEdit* e = txtclosecost_[static_cast<std::size_t>(i)];
+    QLineEdit* e = entries_[static_cast<std::size_t>(i)];
     const std::string text = e->text().toStdString();
     e->setText(qs(i < 2 ? pointsEntryOnLeave(text) : feeEntryOnLeave(text)));
 }
 
-void frmCloseCost::cmdOK_Click() { close(); }
+void frmCloseCost::storeAndClose() { close(); }
 
 void frmCloseCost::closeEvent(QCloseEvent* event) {
     // OK and the window frame's close store alike, once.
     if (!done_) {
         done_ = true;
         CloseCostEntries entries;
-        for (std::size_t e = 0; e < entries.size(); ++e) entries[e] = txtclosecost_[e]->text().toStdString();
+        for (std::size_t e = 0; e < entries.size(); ++e) entries[e] = entries_[e]->text().toStdString();
         const bestloan::CloseCostSaveResult result = bestloan::SaveCloseCostDialog(
-            folder_.toStdString(), loan_, entries, lblTotalFixFee_->text().toStdString());
+            folder_.toStdString(), loan_, entries, total_->text().toStdString());
         emit stored(qs(result.feesText));
     }
     event->accept();

@@ -25,7 +25,7 @@ public:
     frmCloseCost(const QString& programFolder, bestloan::Loan loan, QLineEdit* selectorLoan, QWidget* parent = nullptr);
 
     bestloan::Loan loan() const { return loan_; }
-    void cmdOK_Click();
+    void storeAndClose();
 
 signals:
     // The dialog stored its entries and closes: the selector's fees field shows `feesText`.
@@ -45,11 +45,11 @@ private:
     QString folder_;
     bestloan::Loan loan_;
     QPointer<QLineEdit> selectorLoan_;
-    std::array<QLineEdit*, kEntries> txtclosecost_{};
-    QLabel* lblDiscount_ = nullptr;
-    QLabel* lblOriFee_ = nullptr;
-    QLabel* lblTotalFixFee_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
+    std::array<QLineEdit*, kEntries> entries_{};
+    QLabel* discountAmount_ = nullptr;
+    QLabel* originationAmount_ = nullptr;
+    QLabel* total_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     bool done_ = false;
 };
 

@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "core/common/numeric_text.h"
-#include "core/tools/bestloan/selector_edits.h"
 #include "gui/base/app_state.h"
 #include "gui/base/layout_units.h"
 #include "gui/tools/bestloan/close_cost_window.h"
@@ -34,44 +32,35 @@ void placeOnScreen(QWidget* window, QPoint at) {
 
 }  // namespace
 
-bool frmCompare::opensCloseCost(const LoanSide& s) const {
-    const QString rate = s.txtRate->text();
-    if (rate.isEmpty()) return false;
-    const auto value = parseNumber(rate.toStdString());
-    return !value || *value != 0;
-}
-
 void frmCompare::openCloseCost(LoanSide& s) {
-    if (dialog_ || !s.txtCloseCost->isEnabled() || !opensCloseCost(s)) return;
-    s.feesDirty = true;
-    auto* dialog = new frmCloseCost(state_.programFolder, s.loan, txtLoan_, this);
+    if (dialog_ || !s.fees->isEnabled() || !entries_.opensCloseCost(s.rate->text().toStdString())) return;
+    entries_.closeCostOpened(s.loan);
+    auto* dialog = new frmCloseCost(state_.programFolder, s.loan, loanAmount_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &frmCloseCost::stored, this, [this, loan = s.loan](const QString& feesText) {
-        side(loan).txtCloseCost->setText(feesText);
-        cmdNewLoan_->setEnabled(true);
-        typedSinceCalculate_ = true;
+        side(loan).fees->setText(feesText);
+        entries_.closeCostStored();
+        syncCalculate();
         resume();
     });
     suspendFor(dialog);
     // Just below the fees field.
-    const QPoint field = s.txtCloseCost->mapToGlobal(QPoint(0, s.txtCloseCost->height()));
+    const QPoint field = s.fees->mapToGlobal(QPoint(0, s.fees->height()));
     placeOnScreen(dialog, QPoint(field.x() - twips(800), field.y() + 2));
 }
 
 void frmCompare::openRepeatDialog(LoanSide& s, int row) {
     QLineEdit* cell = s.extra[static_cast<std::size_t>(row)];
-    if (dialog_ || !isComputed(s.loan) || !cell->isEnabled()) return;
-    // The amount as the cell shows it; what is no amount repeats as 0, as leaving the cell makes it.
-    const Currency amount = parseCurrency(cell->text().toStdString()).value_or(Currency());
+    if (dialog_ || !entries_.opensRepeat(s.loan) || !cell->isEnabled()) return;
     auto* dialog = new frmExtraPayYear(s.loan, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &frmExtraPayYear::repeatChosen, this, [this, loan = s.loan, row, amount](bool everyYear) {
-        const bestloan::RepeatResult r = bestloan::RepeatExtraPayment(folder(), loan, k_, row, amount, everyYear);
-        for (int i : r.rows) side(loan).extra[static_cast<std::size_t>(i)]->setText(QString::fromStdString(r.text));
-        cmdNewLoan_->setEnabled(true);
-        typedSinceCalculate_ = true;
-        resume();
-    });
+    connect(dialog, &frmExtraPayYear::repeatChosen, this,
+            [this, loan = s.loan, row, amount = cell->text().toStdString()](bool everyYear) {
+                const bestloan::RepeatResult r = entries_.repeatExtraPayment(loan, row, amount, everyYear);
+                for (int i : r.rows) side(loan).extra[static_cast<std::size_t>(i)]->setText(QString::fromStdString(r.text));
+                syncCalculate();
+                resume();
+            });
     connect(dialog, &frmExtraPayYear::cancelled, this, [this] { resume(); });
     suspendFor(dialog);
     // Placed once shown, when its window frame is known.

@@ -1,6 +1,6 @@
-// Opening the selector: the comparison the selector file keeps, or a fresh one that takes Loan A
-// over from the main window; a file that cannot be trusted gives a fresh, empty comparison.
-// Closing it: what was typed is calculated, and a file with nothing computed is deleted.
+// Opening the selector: the model's answer (a kept comparison, a fresh one that takes Loan A over
+// from the main window, or a fresh and empty one) shown in the fields. Closing it: the field
+// being typed is applied and the model calculates what is pending.
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -9,13 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/common/file_ops.h"
-#include "core/common/money_text.h"
-#include "core/common/numeric_text.h"
-#include "core/tools/bestloan/conclusion.h"
-#include "core/tools/bestloan/selector_file.h"
-#include "core/tools/bestloan/selector_maintenance.h"
-#include "core/tools/bestloan/stored_comparison.h"
+#include "core/common/date.h"
 #include "gui/base/app_state.h"
 #include "gui/platform/platform.h"
 #include "gui/tools/bestloan/compare_window.h"
@@ -28,83 +22,37 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-}  // namespace
+bestloan::MainLoanTexts textsOf(const MainLoanInputs& main) {
+    return {main.startText.toStdString(),
+            main.amountText.toStdString(),
+            main.rateText.toStdString(),
+            main.termText.toStdString(),
+            main.termInYears,
+            main.loanTypeText == QLatin1String("Biweekly")};
+}
 
-std::string frmCompare::folder() const { return state_.programFolder.toStdString(); }
+}  // namespace
 
 QString frmCompare::today() const { return qs(formatDate(todayFrom(platform_.clock))); }
 
-bool frmCompare::isComputed(Loan loan) const { return side(loan).counts.count > 0; }
-
-bool frmCompare::anyComputed() const { return isComputed(Loan::A) || isComputed(Loan::B); }
-
-void frmCompare::Load(const MainLoanInputs& mainLoan) {
-    const bestloan::StoredComparison stored = bestloan::ReadStoredComparison(folder());
-    switch (stored.state) {
-        case bestloan::StoredState::Kept: return restoreComparison(stored.header);
-        case bestloan::StoredState::Damaged: return startAfterDamage();
-        case bestloan::StoredState::None: break;
-    }
-    if (mainLoan.loanTypeText != QLatin1String("Biweekly")) takeOverLoanA(mainLoan);
-    bestloan::StartFreshComparison(folder());
-}
-
-void frmCompare::restoreComparison(const bestloan::SelectorHeader& header) {
-    txtStartDate_->setText(qs(formatDate(header.StartDate)));
-    txtLoan_->setText(qs(formatMoney(header.LoanAmount)));
+void frmCompare::load(const MainLoanInputs& mainLoan) {
+    const bestloan::OpenAnswer a = entries_.open(textsOf(mainLoan), today().toStdString());
+    if (a.startDate) startDate_->setText(qs(*a.startDate));
+    if (a.loanAmount) loanAmount_->setText(qs(*a.loanAmount));
     for (LoanSide& s : loans_) {
-        const bestloan::SelectorLoanCounts& c = header.of(s.loan);
-        s.counts = {c.InitialCount, c.InitialYears, c.Count, c.Years};
-        // A loan not computed keeps empty fields, ready for its terms.
-        if (c.Count == 0) continue;
-        s.txtCloseCost->setText(qs(formatMoney(static_cast<double>(c.Fees))));
-        const bool months = c.TermUnit == (s.loan == Loan::A ? 2 : 4);
-        (months ? s.optMonth : s.optYear)->setChecked(true);
-        s.txtTerm->setText(QString::number(months ? c.InitialCount : c.InitialYears));
-        lockTerm(s, true);
-        for (QLineEdit* e : s.extra) e->setEnabled(true);
+        const bestloan::OpenedLoanFields& f = a.loans[static_cast<std::size_t>(bestloan::loanIndex(s.loan))];
+        if (f.rate) s.rate->setText(qs(*f.rate));
+        if (f.fees) s.fees->setText(qs(*f.fees));
+        if (f.months) (*f.months ? s.months : s.years)->setChecked(true);
+        if (f.term) s.term->setText(qs(*f.term));
+        lockTerm(s, f.termLocked);
+        for (QLineEdit* e : s.extra) e->setEnabled(f.extrasEnabled);
     }
-    breakEvenYearIndex_ = header.BreakEvenYearIndex;
-    enableYearButtons(std::max(loans_[0].counts.years, loans_[1].counts.years));
-    setLocked(txtStartDate_, true);
-    setLocked(txtLoan_, true);
-    k_ = 0;
-    const bestloan::ConclusionResult conclusion = bestloan::Conclusion(folder());
-    showVerdict(conclusion, conclusion.showYearIndex.value_or(k_));
-}
-
-void frmCompare::takeOverLoanA(const MainLoanInputs& main) {
-    LoanSide& a = side(Loan::A);
-    txtStartDate_->setText(parseDate(main.startText.toStdString()) ? main.startText : today());
-    txtLoan_->setText(main.amountText);
-    a.txtRate->setText(main.rateText);
-    if (main.termText.isEmpty()) return;
-    (main.termInYears ? a.optYear : a.optMonth)->setChecked(true);
-    const auto term = parseNumber(main.termText.toStdString());
-    const double limit = main.termInYears ? 30 : 360;
-    if (term && *term > 0 && *term <= limit) {
-        a.txtTerm->setText(main.termText);
-        cmdNewLoan_->setEnabled(true);
-    } else {
-        a.txtTerm->clear();
-    }
-}
-
-void frmCompare::startAfterDamage() {
-    removeFile(bestloan::selectorPath(folder()));
-    txtStartDate_->setText(today());
-    txtLoan_->clear();
-    for (LoanSide& s : loans_) {
-        s.txtCloseCost->clear();
-        s.txtTerm->clear();
-        s.optYear->setChecked(true);
-        lockTerm(s, false);
-        s.counts = {};
-    }
-    breakEvenYearIndex_ = bestloan::kNoBreakEven;
-    setLocked(txtStartDate_, false);
-    setLocked(txtLoan_, false);
-    bestloan::StartFreshComparison(folder());
+    enableYearButtons(a.enabledYearButtons);
+    setLocked(startDate_, a.startAndAmountLocked);
+    setLocked(loanAmount_, a.startAndAmountLocked);
+    syncCalculate();
+    if (a.verdict) showVerdict(*a.verdict, a.yearShown);
 }
 
 void frmCompare::commitFocusedField() {
@@ -113,7 +61,7 @@ void frmCompare::commitFocusedField() {
     QWidget* focus = focusWidget() ? focusWidget() : focusBeforeDialog_.data();
     auto* field = qobject_cast<QLineEdit*>(focus);
     if (!field) return;
-    if (auto it = fields_.constFind(field); it != fields_.constEnd()) fieldLeft(*it);
+    if (auto it = fields_.constFind(field); it != fields_.constEnd()) fieldLeft(*it, field);
 }
 
 void frmCompare::closeEvent(QCloseEvent* event) {
@@ -122,10 +70,8 @@ void frmCompare::closeEvent(QCloseEvent* event) {
         // An open dialog finishes first: the closing cost dialog stores as its OK does.
         if (dialog_) dialog_->close();
         commitFocusedField();
-        // Something computed with changes pending, or a comparison typed and not yet calculated.
-        if (cmdNewLoan_->isEnabled() && (cmdYear_[0]->isEnabled() || typedSinceCalculate_))
-            calculate(bestloan::CalculateCause::Command);
-        if (!anyComputed()) removeFile(bestloan::selectorPath(folder()));
+        if (entries_.calculatesOnClose()) runCalculate(bestloan::CalculateCause::Command);
+        entries_.closed();
     }
     event->accept();
 }

@@ -78,7 +78,7 @@ frmCompare::frmCompare(AppState& state, Platform& platform, const MainLoanInputs
     // own keyboard shortcuts (a tool window would hand Alt+C to the main window's menu).
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      state_(state), platform_(platform) {
+      state_(state), platform_(platform), entries_(state.programFolder.toStdString()) {
     setObjectName("frmCompare");
     setWindowTitle("Best Loan Selector or Refinancing");
     loans_[0].loan = Loan::A;
@@ -89,42 +89,42 @@ frmCompare::frmCompare(AppState& state, Platform& platform, const MainLoanInputs
     buildLoanFrame(loans_[1], kFrame2Left, kFrame2Background, kFrame2Title);
     buildColumns();
 
-    txtBestChoice_ = new QPlainTextEdit(this);
-    txtBestChoice_->setObjectName("txtBestChoice");
-    txtBestChoice_->setGeometry(kMargin, kVerdictTop, kWidth - 2 * kMargin, kVerdictHeight);
-    txtBestChoice_->setReadOnly(true);
-    txtBestChoice_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtBestChoice_->setFont(boldFont(txtBestChoice_->font()));
-    QPalette verdict = txtBestChoice_->palette();
+    verdict_ = new QPlainTextEdit(this);
+    verdict_->setObjectName("txtBestChoice");
+    verdict_->setGeometry(kMargin, kVerdictTop, kWidth - 2 * kMargin, kVerdictHeight);
+    verdict_->setReadOnly(true);
+    verdict_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verdict_->setFont(boldFont(verdict_->font()));
+    QPalette verdict = verdict_->palette();
     verdict.setColor(QPalette::Text, kVerdictBlue);
-    txtBestChoice_->setPalette(verdict);
-    nameField(txtBestChoice_, "Best choice");
-    nameField(txtBestChoice_->verticalScrollBar(), "Scroll the best choice");
+    verdict_->setPalette(verdict);
+    nameField(verdict_, "Best choice");
+    nameField(verdict_->verticalScrollBar(), "Scroll the best choice");
     describeWindow(this, "Two loans side by side, Loan A and Loan B, with their fees and extra payments: Calculate "
                          "says which costs less, year by year.");
 
-    cmdTabkeys_ = new QPushButton("Tabkeys", this);
-    cmdTabkeys_->setObjectName("cmdTabkeys");
-    cmdTabkeys_->setGeometry(0, kHeight + 20, 60, 20);
-    conventions_ = new EntryConventions(this, cmdTabkeys_);
+    tabKeysButton_ = new QPushButton("Tabkeys", this);
+    tabKeysButton_->setObjectName("cmdTabkeys");
+    tabKeysButton_->setGeometry(0, kHeight + 20, 60, 20);
+    conventions_ = new EntryConventions(this, tabKeysButton_);
     registerFields();
     setTabOrder();
 
     setFixedSize(kWidth, kHeight);
-    Load(mainLoan);
+    load(mainLoan);
 }
 
 void frmCompare::buildTop() {
-    cmdNewLoan_ = new QPushButton("&Calculate", this);
-    cmdNewLoan_->setObjectName("cmdNewLoan");
-    cmdNewLoan_->setGeometry(kMargin, 8, kPayNoWidth + kDateWidth, 28);
-    cmdNewLoan_->setFont(boldFont(cmdNewLoan_->font()));
-    QPalette green = cmdNewLoan_->palette();
+    calculateButton_ = new QPushButton("&Calculate", this);
+    calculateButton_->setObjectName("cmdNewLoan");
+    calculateButton_->setGeometry(kMargin, 8, kPayNoWidth + kDateWidth, 28);
+    calculateButton_->setFont(boldFont(calculateButton_->font()));
+    QPalette green = calculateButton_->palette();
     green.setColor(QPalette::Button, kCalculateGreen);
-    cmdNewLoan_->setPalette(green);
-    cmdNewLoan_->setEnabled(false);
-    cmdNewLoan_->setAutoDefault(false);
-    connect(cmdNewLoan_, &QPushButton::clicked, this, [this] { cmdNewLoan_Click(); });
+    calculateButton_->setPalette(green);
+    calculateButton_->setEnabled(false);
+    calculateButton_->setAutoDefault(false);
+    connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
 
     // Thirty year buttons across the width of the two frames.
     const double step = (kWidth - kMargin - kFrame1Left - 21) / double(kYears - 1);
@@ -134,9 +134,9 @@ void frmCompare::buildTop() {
         b->setGeometry(kFrame1Left + static_cast<int>(k * step + 0.5), 10, 21, 24);
         b->setEnabled(false);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, k] { ShowSelectorYear(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { showYear(k); });
         nameField(b, "Year " + b->text());
-        cmdYear_[static_cast<std::size_t>(k)] = b;
+        yearButtons_[static_cast<std::size_t>(k)] = b;
     }
 
     const int w = kPayNoWidth + kDateWidth;
@@ -154,13 +154,13 @@ void frmCompare::buildTop() {
         e->setAlignment(Qt::AlignCenter);
         return e;
     };
-    lblStartDate_ = label("lblStartDate", "Start Date", kFrameTop + 6);
-    txtStartDate_ = field("txtStartDate", kFrameTop + 24);
-    txtStartDate_->setToolTip("Double-click for today's date");
-    nameByCaption(txtStartDate_, lblStartDate_);
-    lblLoan_ = label("lblLoan", "Loan Amount", kFrameTop + 52);
-    txtLoan_ = field("txtLoan", kFrameTop + 70);
-    nameByCaption(txtLoan_, lblLoan_);
+    startDateLabel_ = label("lblStartDate", "Start Date", kFrameTop + 6);
+    startDate_ = field("txtStartDate", kFrameTop + 24);
+    startDate_->setToolTip("Double-click for today's date");
+    nameByCaption(startDate_, startDateLabel_);
+    loanAmountLabel_ = label("lblLoan", "Loan Amount", kFrameTop + 52);
+    loanAmount_ = field("txtLoan", kFrameTop + 70);
+    nameByCaption(loanAmount_, loanAmountLabel_);
 }
 
 void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background, const QColor& title) {
@@ -193,45 +193,45 @@ void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background,
     };
     const QString part = loanName(side.loan);
     QLabel* rate = label("Rate %:", 8, 22, 104);
-    side.txtRate = field("txtRate", 112, 22, 92);
-    nameByCaption(side.txtRate, rate, part);
+    side.rate = field("txtRate", 112, 22, 92);
+    nameByCaption(side.rate, rate, part);
     QLabel* fees = label("Fixed Fees:", 8, 48, 104);
     // A little narrower than the rate, so that "Years" and "Months" fit whole beside it.
-    side.txtCloseCost = field("txtCloseCost", 112, 48, 86);
-    side.txtCloseCost->setReadOnly(true);
-    side.txtCloseCost->setCursor(Qt::PointingHandCursor);
-    side.txtCloseCost->setToolTip("Click to enter the closing costs");
-    nameByCaption(side.txtCloseCost, fees, part);
-    side.txtCloseCost->setAccessibleDescription("A key or a click opens the closing costs");
+    side.fees = field("txtCloseCost", 112, 48, 86);
+    side.fees->setReadOnly(true);
+    side.fees->setCursor(Qt::PointingHandCursor);
+    side.fees->setToolTip("Click to enter the closing costs");
+    nameByCaption(side.fees, fees, part);
+    side.fees->setAccessibleDescription("A key or a click opens the closing costs");
     QLabel* payment = label("Monthly Payment:", 8, 74, 104);
-    side.txtMonthPay = field("txtMonthPay", 112, 74, 92);
-    side.txtMonthPay->setEnabled(false);
-    nameByCaption(side.txtMonthPay, payment, part);
+    side.payment = field("txtMonthPay", 112, 74, 92);
+    side.payment->setEnabled(false);
+    nameByCaption(side.payment, payment, part);
     QLabel* term = label("Term:", 210, 22, 36);
-    side.txtTerm = field("txtTerm", 248, 22, 78);
-    nameByCaption(side.txtTerm, term, part);
+    side.term = field("txtTerm", 248, 22, 78);
+    nameByCaption(side.term, term, part);
 
-    side.optYear = new QRadioButton("Years", frame);
-    side.optYear->setObjectName(name("optYear"));
-    side.optYear->setGeometry(202, 48, 58, kFieldsHeight);
-    side.optMonth = new QRadioButton("Months", frame);
-    side.optMonth->setObjectName(name("optMonth"));
-    side.optMonth->setGeometry(260, 48, 70, kFieldsHeight);
-    for (QRadioButton* o : {side.optYear, side.optMonth}) {
+    side.years = new QRadioButton("Years", frame);
+    side.years->setObjectName(name("optYear"));
+    side.years->setGeometry(202, 48, 58, kFieldsHeight);
+    side.months = new QRadioButton("Months", frame);
+    side.months->setObjectName(name("optMonth"));
+    side.months->setGeometry(260, 48, 70, kFieldsHeight);
+    for (QRadioButton* o : {side.years, side.months}) {
         setTextColour(o, Qt::black);
         nameField(o, part + ": term in " + o->text());
     }
-    side.optYear->setChecked(true);
+    side.years->setChecked(true);
 
-    side.cmdClear = new QPushButton(a ? "Clear A" : "Clear B", frame);
-    side.cmdClear->setObjectName(name("cmdClear"));
-    side.cmdClear->setGeometry(230, 73, 96, 24);
-    side.cmdClear->setAutoDefault(false);
-    connect(side.cmdClear, &QPushButton::clicked, this, [this, loan = side.loan] { cmdClear_Click(loan); });
-    for (QRadioButton* o : {side.optYear, side.optMonth})
+    side.clearButton = new QPushButton(a ? "Clear A" : "Clear B", frame);
+    side.clearButton->setObjectName(name("cmdClear"));
+    side.clearButton->setGeometry(230, 73, 96, 24);
+    side.clearButton->setAutoDefault(false);
+    connect(side.clearButton, &QPushButton::clicked, this, [this, loan = side.loan] { clearLoan(loan); });
+    for (QRadioButton* o : {side.years, side.months})
         connect(o, &QRadioButton::clicked, this, [this, &side] {
-            // Another unit is a changed input of a loan still to be computed.
-            if (!isComputed(side.loan) && !side.txtTerm->text().isEmpty()) cmdNewLoan_->setEnabled(true);
+            entries_.unitChosen(side.loan, side.term->text().toStdString());
+            syncCalculate();
         });
 
     addHeader(frame, a ? "lblInterest1" : "lblInterest2", "      Interest       to Date ", kInterestLeft, kHeaderTop,
@@ -262,28 +262,28 @@ void frmCompare::buildColumns() {
     addHeader(this, "lblDate", "      Payment     Date", kMargin + kPayNoWidth, top, kDateWidth);
     for (int i = 0; i < kRows; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        n1_[r] = addCell(this, QString("n1(%1)").arg(i), kMargin, i, kPayNoWidth, false);
-        d1_[r] = addCell(this, QString("d1(%1)").arg(i), kMargin + kPayNoWidth, i, kDateWidth, false);
-        n1_[r]->move(n1_[r]->x(), kFrameTop + n1_[r]->y());
-        d1_[r]->move(d1_[r]->x(), kFrameTop + d1_[r]->y());
-        n1_[r]->setAlignment(Qt::AlignCenter);
-        d1_[r]->setAlignment(Qt::AlignCenter);
+        paymentNumbers_[r] = addCell(this, QString("n1(%1)").arg(i), kMargin, i, kPayNoWidth, false);
+        paymentDates_[r] = addCell(this, QString("d1(%1)").arg(i), kMargin + kPayNoWidth, i, kDateWidth, false);
+        paymentNumbers_[r]->move(paymentNumbers_[r]->x(), kFrameTop + paymentNumbers_[r]->y());
+        paymentDates_[r]->move(paymentDates_[r]->x(), kFrameTop + paymentDates_[r]->y());
+        paymentNumbers_[r]->setAlignment(Qt::AlignCenter);
+        paymentDates_[r]->setAlignment(Qt::AlignCenter);
     }
     for (int i = 0; i < kRows; ++i) restoreRowColours(i);
     for (int i = 0; i < kRows; ++i) {
         const auto r = static_cast<std::size_t>(i);
         auto name = [this, i, r] {
-            nameCell(n1_[r], "Pay No.", n1_[r], i);
-            nameCell(d1_[r], "Payment Date", n1_[r], i);
+            nameCell(paymentNumbers_[r], "Pay No.", paymentNumbers_[r], i);
+            nameCell(paymentDates_[r], "Payment Date", paymentNumbers_[r], i);
             for (const LoanSide& s : loans_) {
                 const QString part = loanName(s.loan) + ": ";
-                nameCell(s.interest[r], part + "Interest to Date", n1_[r], i);
-                nameCell(s.extra[r], part + "Extra Payment", n1_[r], i);
-                nameCell(s.remaining[r], part + "Remaining Principal", n1_[r], i);
+                nameCell(s.interest[r], part + "Interest to Date", paymentNumbers_[r], i);
+                nameCell(s.extra[r], part + "Extra Payment", paymentNumbers_[r], i);
+                nameCell(s.remaining[r], part + "Remaining Principal", paymentNumbers_[r], i);
             }
         };
         name();
-        connect(n1_[r], &QLineEdit::textChanged, this, name);
+        connect(paymentNumbers_[r], &QLineEdit::textChanged, this, name);
     }
 }
 
@@ -313,47 +313,50 @@ QLineEdit* frmCompare::addCell(QWidget* parent, const QString& name, int x, int 
 }
 
 void frmCompare::registerFields() {
-    auto add = [this](QLineEdit* e, FieldRules rules, FieldId id) {
+    using bestloan::Entry;
+    auto add = [this](QLineEdit* e, FieldRules rules, bestloan::EntryRef id) {
         conventions_->add(e, std::move(rules));
         fields_.insert(e, id);
         e->installEventFilter(this);
     };
-    add(txtStartDate_, dateField(), {Field::StartDate});
-    add(txtLoan_, numericField(), {Field::LoanAmount});
-    for (int l = 0; l < 2; ++l) {
-        LoanSide& s = loans_[static_cast<std::size_t>(l)];
+    add(startDate_, dateField(), {Entry::StartDate});
+    add(loanAmount_, numericField(), {Entry::LoanAmount});
+    for (LoanSide& s : loans_) {
         FieldRules rate = numericField();
-        rate.allowsValue = [](double v) { return v <= 100; };
-        add(s.txtRate, rate, {Field::Rate, l});
+        rate.allowsValue = [](double v) { return v <= bestloan::kHighestRate; };
+        add(s.rate, rate, {Entry::Rate, s.loan});
         FieldRules term = numericField();
-        term.allowsValue = [&s](double v) { return v <= (s.optYear->isChecked() ? 30 : 360); };
-        add(s.txtTerm, term, {Field::Term, l});
-        add(s.txtCloseCost, {}, {Field::Fees, l});
-        add(s.txtMonthPay, numericField(), {Field::Payment, l});
+        term.allowsValue = [&s](double v) {
+            return v <= bestloan::longestTerm(s.years->isChecked() ? bestloan::TermUnitChoice::Years
+                                                                    : bestloan::TermUnitChoice::Months);
+        };
+        add(s.term, term, {Entry::Term, s.loan});
+        add(s.fees, {}, {Entry::Fees, s.loan});
+        add(s.payment, numericField(), {Entry::Payment, s.loan});
         FieldRules extra = numericField();
         extra.acceptLoneDollar = true;
         extra.acceptLoneMinus = true;
         for (int i = 0; i < kRows; ++i) {
             const auto r = static_cast<std::size_t>(i);
-            add(s.extra[r], extra, {Field::Extra, l, i});
-            add(s.interest[r], {}, {Field::Shown, l, i});
-            add(s.remaining[r], {}, {Field::Shown, l, i});
+            add(s.extra[r], extra, {Entry::Extra, s.loan, i});
+            add(s.interest[r], {}, {Entry::Shown, s.loan, i});
+            add(s.remaining[r], {}, {Entry::Shown, s.loan, i});
         }
     }
     for (int i = 0; i < kRows; ++i) {
-        add(n1_[static_cast<std::size_t>(i)], {}, {Field::Shown, 0, i});
-        add(d1_[static_cast<std::size_t>(i)], {}, {Field::Shown, 0, i});
+        add(paymentNumbers_[static_cast<std::size_t>(i)], {}, {Entry::Shown, bestloan::Loan::A, i});
+        add(paymentDates_[static_cast<std::size_t>(i)], {}, {Entry::Shown, bestloan::Loan::A, i});
     }
     connect(conventions_, &EntryConventions::fieldLeft, this, [this](QLineEdit* e) {
-        if (auto it = fields_.constFind(e); it != fields_.constEnd()) fieldLeft(*it);
+        if (auto it = fields_.constFind(e); it != fields_.constEnd()) fieldLeft(*it, e);
     });
 }
 
 void frmCompare::setTabOrder() {
-    QList<QWidget*> order{txtStartDate_, txtLoan_};
+    QList<QWidget*> order{startDate_, loanAmount_};
     for (const LoanSide& s : loans_)
-        order << s.txtRate << s.txtTerm << s.optYear << s.txtCloseCost << s.txtMonthPay << s.cmdClear;
-    order << cmdNewLoan_;
+        order << s.rate << s.term << s.years << s.fees << s.payment << s.clearButton;
+    order << calculateButton_;
     for (const LoanSide& s : loans_)
         for (QLineEdit* e : s.extra) order << e;
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);

@@ -1,17 +1,14 @@
 #pragma once
 // frmCompare, the best loan selector: two loans of one amount and start date side by side, one
-// year (12 payments) at a time, and the verdict underneath. What it shows is read from the
-// selector file; the computations are the model's (tools/bestloan/model/).
+// year (12 payments) at a time, and the verdict underneath. The field rules and the computations
+// are the model's (core/tools/bestloan/selector_entries.h); the window shows its answers.
 
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <array>
 
-#include "core/tools/bestloan/after_calculate.h"
-#include "core/tools/bestloan/calculation.h"
-#include "core/tools/bestloan/conclusion.h"
-#include "core/tools/bestloan/selector_records.h"
+#include "core/tools/bestloan/selector_entries.h"
 #include "gui/base/main_loan_inputs.h"
 
 class QGroupBox;
@@ -38,16 +35,16 @@ public:
     frmCompare(AppState& state, Platform& platform, const MainLoanInputs& mainLoan, QWidget* parent = nullptr);
     ~frmCompare() override;
 
-    // Calculate (cmdNewLoan, Alt+C): a figure still being typed counts, and the year the verdict
+    // Calculate (its button, Alt+C): a figure still being typed counts, and the year the verdict
     // names is shown.
-    void cmdNewLoan_Click();
+    void calculate();
     // The year index k (0 to 29) of both loans.
-    void ShowSelectorYear(int k);
+    void showYear(int k);
     // Clear A or Clear B.
-    void cmdClear_Click(bestloan::Loan loan);
+    void clearLoan(bestloan::Loan loan);
 
-    int shownYearIndex() const { return k_; }
-    bool isComputed(bestloan::Loan loan) const;
+    int shownYearIndex() const { return entries_.shownYear(); }
+    bool isComputed(bestloan::Loan loan) const { return entries_.computed(loan); }
     // The closing cost dialog or the repeat dialog while one is open.
     QWidget* openDialog() const { return dialog_; }
 
@@ -56,37 +53,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The controls and the typing state of Loan A or Loan B.
+    // The controls of Loan A or Loan B.
     struct LoanSide {
         bestloan::Loan loan = bestloan::Loan::A;
         QGroupBox* frame = nullptr;
-        QLineEdit* txtRate = nullptr;
-        QLineEdit* txtTerm = nullptr;
-        QRadioButton* optYear = nullptr;
-        QRadioButton* optMonth = nullptr;
-        QLineEdit* txtCloseCost = nullptr;
-        QLineEdit* txtMonthPay = nullptr;
-        QPushButton* cmdClear = nullptr;
+        QLineEdit* rate = nullptr;
+        QLineEdit* term = nullptr;
+        QRadioButton* years = nullptr;
+        QRadioButton* months = nullptr;
+        QLineEdit* fees = nullptr;
+        QLineEdit* payment = nullptr;
+        QPushButton* clearButton = nullptr;
         std::array<QLineEdit*, kRows> interest{};
         std::array<QLineEdit*, kRows> extra{};
         std::array<QLineEdit*, kRows> remaining{};
-
-        bestloan::LoanCounts counts;  // mirrors the header; count 0 = not computed
-        bool rateDirty = false;
-        bool paymentDirty = false;
-        bool feesDirty = false;
-        bool extraDirty = false;
-        bool rateApplied = false;          // a typed rate has re-amortized the rows
-        bool pendingBeforeRate = false;    // Calculate's state when the rate field got the focus
-        QString rememberedRate;
-        QString rememberedPayment;
-    };
-
-    enum class Field { StartDate, LoanAmount, Rate, Term, Fees, Payment, Extra, Shown };
-    struct FieldId {
-        Field field = Field::Shown;
-        int loan = 0;  // 0 = A, 1 = B
-        int row = -1;  // the row of a column cell
     };
 
     // Layout (compare_window.cpp).
@@ -99,38 +79,30 @@ private:
     void setTabOrder();
 
     // Opening and closing (compare_load.cpp).
-    void Load(const MainLoanInputs& mainLoan);
-    void restoreComparison(const bestloan::SelectorHeader& header);
-    void takeOverLoanA(const MainLoanInputs& mainLoan);
-    void startAfterDamage();
+    void load(const MainLoanInputs& mainLoan);
     void commitFocusedField();
 
     // Calculate, the year display and Clear (compare_calculate.cpp).
-    void calculate(bestloan::CalculateCause cause);
+    void runCalculate(bestloan::CalculateCause cause);
     // The Calculate an edited field runs when it is left.
     void calculateAfterEdit();
     void clean(LoanSide& side);
-    void showVerdict(const bestloan::ConclusionResult& conclusion, int yearIndex);
+    void showVerdict(const std::string& verdict, int yearIndex);
     void enableYearButtons(int count);
     void setLocked(QLineEdit* field, bool locked);
     void lockTerm(LoanSide& side, bool locked);
-    void showLoanYear(LoanSide& side, bool inYear, const std::optional<std::string>& rate,
-                      const std::optional<std::string>& payment);
+    void showLoanYear(LoanSide& side, const bestloan::LoanYearFields& fields);
     void restoreRowColours(int row);
     void highlightRow(int row);
     void paintRow(int row, const QColor& greyCells, const QColor& extraCells);
+    // The Calculate button follows the model.
+    void syncCalculate();
 
-    // The field rules (compare_fields.cpp).
-    void fieldGotFocus(const FieldId& id, QLineEdit* field);
-    void fieldKeyReleased(const FieldId& id);
-    void fieldLeft(const FieldId& id);
-    void loanAmountLeft();
-    void rateLeft(LoanSide& side);
-    void paymentLeft(LoanSide& side);
-    void extraLeft(LoanSide& side, int row);
-    bool focusLoanWhenEmpty();
-    bool disabledUnlessComputed(const LoanSide& side, QLineEdit* field);
-    bool opensCloseCost(const LoanSide& side) const;
+    // Events handed to the model (compare_fields.cpp).
+    void fieldGotFocus(const bestloan::EntryRef& id, QLineEdit* field);
+    void fieldKeyReleased(const bestloan::EntryRef& id, QLineEdit* field);
+    void fieldLeft(const bestloan::EntryRef& id, QLineEdit* field);
+    void showAnswer(const bestloan::EntryAnswer& answer, const bestloan::EntryRef& id, QLineEdit* field);
 
     // The dialogs (compare_dialogs.cpp).
     void openCloseCost(LoanSide& side);
@@ -143,33 +115,26 @@ private:
         return loans_[static_cast<std::size_t>(bestloan::loanIndex(loan))];
     }
     LoanSide& other(const LoanSide& s) { return side(s.loan == bestloan::Loan::A ? bestloan::Loan::B : bestloan::Loan::A); }
-    bool anyComputed() const;
-    std::string folder() const;
     QString today() const;
 
     AppState& state_;
     Platform& platform_;
+    bestloan::SelectorEntries entries_;
     EntryConventions* conventions_ = nullptr;
-    QHash<QObject*, FieldId> fields_;
+    QHash<QObject*, bestloan::EntryRef> fields_;
 
-    QLabel* lblStartDate_ = nullptr;
-    QLineEdit* txtStartDate_ = nullptr;
-    QLabel* lblLoan_ = nullptr;
-    QLineEdit* txtLoan_ = nullptr;
-    QPushButton* cmdNewLoan_ = nullptr;
-    QPushButton* cmdTabkeys_ = nullptr;
-    std::array<QPushButton*, kYears> cmdYear_{};
+    QLabel* startDateLabel_ = nullptr;
+    QLineEdit* startDate_ = nullptr;
+    QLabel* loanAmountLabel_ = nullptr;
+    QLineEdit* loanAmount_ = nullptr;
+    QPushButton* calculateButton_ = nullptr;
+    QPushButton* tabKeysButton_ = nullptr;
+    std::array<QPushButton*, kYears> yearButtons_{};
     std::array<LoanSide, 2> loans_;
-    std::array<QLineEdit*, kRows> n1_{};
-    std::array<QLineEdit*, kRows> d1_{};
-    QPlainTextEdit* txtBestChoice_ = nullptr;
+    std::array<QLineEdit*, kRows> paymentNumbers_{};
+    std::array<QLineEdit*, kRows> paymentDates_{};
+    QPlainTextEdit* verdict_ = nullptr;
 
-    int k_ = 0;                 // the year index shown
-    int breakEvenPayment_ = 0;  // meaningful while breakEvenYearIndex_ is not 31
-    int breakEvenYearIndex_ = bestloan::kNoBreakEven;
-    int breakEvenRow_ = -1;     // the light blue row of the year shown; -1: none
-    // The user typed since the last Calculate: closing the window calculates so nothing is lost.
-    bool typedSinceCalculate_ = false;
     bool closed_ = false;
     bool commandRunning_ = false;  // Calculate applies the field being typed before it calculates
     QPointer<QWidget> dialog_;

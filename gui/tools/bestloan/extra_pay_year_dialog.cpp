@@ -20,11 +20,11 @@ frmExtraPayYear::frmExtraPayYear(bestloan::Loan loan, QWidget* parent)
     setObjectName("frmExtraPayYear");
     setWindowTitle(loan == bestloan::Loan::A ? "LoanA: Monthly Additional Principal Payment"
                                              : "LoanB: Monthly Additional Principal Payment");
-    Label1_ = new QLabel(
+    question_ = new QLabel(
         "Do you want to pay the same amount additional principal payment just this year or every year?", this);
-    Label1_->setObjectName("Label1");
-    Label1_->setGeometry(12, 10, kWidth - 24, 44);
-    Label1_->setWordWrap(true);
+    question_->setObjectName("Label1");
+    question_->setGeometry(12, 10, kWidth - 24, 44);
+    question_->setWordWrap(true);
     describeWindow(this, QString(loan == bestloan::Loan::A ? "Loan A" : "Loan B") +
                              ": the extra payment typed, for this year only or for every year.");
     auto button = [this](const char* name, const char* caption, int x) {
@@ -34,13 +34,13 @@ frmExtraPayYear::frmExtraPayYear(bestloan::Loan loan, QWidget* parent)
         b->setAutoDefault(true);
         return b;
     };
-    cmdThisYear_ = button("cmdThisYear", "This Year Only", 12);
-    cmdEveryYear_ = button("cmdEveryYear", "EveryYear", 128);
-    nameField(cmdEveryYear_, "Every Year");
-    cmdCancel_ = button("cmdCancel", "Cancel", 244);
-    connect(cmdThisYear_, &QPushButton::clicked, this, [this] { choose(false); });
-    connect(cmdEveryYear_, &QPushButton::clicked, this, [this] { choose(true); });
-    connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+    thisYearButton_ = button("cmdThisYear", "This Year Only", 12);
+    everyYearButton_ = button("cmdEveryYear", "EveryYear", 128);
+    nameField(everyYearButton_, "Every Year");
+    cancelButton_ = button("cmdCancel", "Cancel", 244);
+    connect(thisYearButton_, &QPushButton::clicked, this, [this] { choose(false); });
+    connect(everyYearButton_, &QPushButton::clicked, this, [this] { choose(true); });
+    connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
     setFixedSize(kWidth, kHeight);
 }
 

@@ -28,10 +28,10 @@ protected:
 private:
     void choose(bool everyYear);
 
-    QLabel* Label1_ = nullptr;
-    QPushButton* cmdThisYear_ = nullptr;
-    QPushButton* cmdEveryYear_ = nullptr;
-    QPushButton* cmdCancel_ = nullptr;
+    QLabel* question_ = nullptr;
+    QPushButton* thisYearButton_ = nullptr;
+    QPushButton* everyYearButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
     bool answered_ = false;
 };
 

@@ -27,9 +27,9 @@ TEST(CloseCostDialog, OkStoresAndReopensWithTheAmountsOfTheNewLoan) {
     EXPECT_EQ(again.entries[1], "1");
     EXPECT_EQ(again.entries[2], "$350.00");
     EXPECT_EQ(again.entries[8], "$0.00");
-    EXPECT_EQ(again.lblDiscount, "$1,500.00");
-    EXPECT_EQ(again.lblOriFee, "$1,000.00");
-    EXPECT_EQ(again.lblTotalFixFee, "$6,150.00");  // the stored total until a key is released
+    EXPECT_EQ(again.discountAmount, "$1,500.00");
+    EXPECT_EQ(again.originationAmount, "$1,000.00");
+    EXPECT_EQ(again.total, "$6,150.00");  // the stored total until a key is released
 }
 
 TEST(CloseCostDialog, UnreadableEntriesKeepTheStoredValues) {

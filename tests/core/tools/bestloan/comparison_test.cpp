@@ -174,7 +174,7 @@ TEST(Conclusion, NoVerdictWhileALoanIsNotComputed) {
 TEST(Recomputation, UnchangedLoanEndsWithAFinalRow) {
     test::TempFolder folder;
     calculate(folder.path(), inputs("6", "30", "", "", "", ""));
-    const RecomputeResult r = Update1(folder.path(), "$200,000.00", "");
+    const RecomputeResult r = recomputeLoan(folder.path(), Loan::A, "$200,000.00", "");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.counts.count, 360);
     EXPECT_EQ(money(rowOf(folder.path(), Loan::A, 359).RemainingPrincipal), "$1,194.17");

@@ -164,12 +164,12 @@ TEST(View, YearShowsBothLoansAndTheBreakEvenRow) {
     in.b.feesText = "$5,000.00";
     calculate(folder.path(), in);
     const SelectorYearView v = ShowSelectorYear(folder.path(), 4, 60);
-    EXPECT_EQ(v.frame1Caption, "Loan A,  Year 5");
-    EXPECT_EQ(v.rows[0].n1, "49");
-    EXPECT_EQ(v.rows[0].d1, "02/29/2008");  // the 31st falls on the last day of a shorter month
-    EXPECT_EQ(v.a.txtRate, "6.000");
-    EXPECT_EQ(v.a.txtMonthPay, "$1,199.10");
-    EXPECT_EQ(v.b.txtRate, "5.500");
+    EXPECT_EQ(v.of(Loan::A).frameCaption, "Loan A,  Year 5");
+    EXPECT_EQ(v.rows[0].paymentNumber, "49");
+    EXPECT_EQ(v.rows[0].paymentDate, "02/29/2008");  // the 31st falls on the last day of a shorter month
+    EXPECT_EQ(v.of(Loan::A).rate, "6.000");
+    EXPECT_EQ(v.of(Loan::A).payment, "$1,199.10");
+    EXPECT_EQ(v.of(Loan::B).rate, "5.500");
     EXPECT_EQ(v.breakEvenRow, 11);
     EXPECT_FALSE(ShowSelectorYear(folder.path(), 3, 60).breakEvenRow.has_value());
 }

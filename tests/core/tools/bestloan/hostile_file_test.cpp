@@ -30,8 +30,8 @@ void runEveryOperation(const std::string& folder) {
     Conclusion(folder);
     BestLoanUpdateClear(folder);
     for (Loan loan : {Loan::A, Loan::B}) {
-        Update1(folder, "", "");
-        Update2(folder, "$1.00", "x");
+        recomputeLoan(folder, Loan::A, "", "");
+        recomputeLoan(folder, Loan::B, "$1.00", "x");
         ReamortizeFromYear(folder, loan, 3, "7");
         SetYearPayment(folder, loan, 29, "$10.00");
         SetExtraPayment(folder, loan, 360, Currency::fromWhole(5));
@@ -96,7 +96,7 @@ TEST(HostileSelectorFile, NotANumberAndOutOfRangeValues) {
     for (int n = 1; n <= 12; ++n) image.write(rowRecord(Loan::B, n), row.encode());
     ASSERT_TRUE(writeFileAtomically(selectorPath(folder.path()), image.bytes()));
     // Loan B's rate is no number: its recomputation fails and leaves the file as it was.
-    EXPECT_FALSE(Update2(folder.path(), "", "").ok);
+    EXPECT_FALSE(recomputeLoan(folder.path(), Loan::B, "", "").ok);
     EXPECT_EQ(*readWholeFile(selectorPath(folder.path())), image.bytes());
     runEveryOperation(folder.path());
 }
