@@ -7,6 +7,7 @@
 #include "core/common/money_text.h"
 #include "core/common/record_file.h"
 #include "core/engine/entire_loan_labels.h"
+#include "core/engine/year_texts.h"
 #include "core/session/old_format_conversion.h"
 
 namespace vh::cli {
@@ -43,7 +44,7 @@ int runConvert(const std::vector<std::string>& argv, std::ostream& out, std::ost
     shown.labels.interestPayment = formatMoney(s.TotalInterest);
     shown.labels.totalPayment = formatMoney(s.TotalPayment);
     shown.labels.interestSaved = formatMoney(s.InterestSaved);
-    shown.labels.termReduction = termReductionText(s.TermReduction, r.loan->loanTypeText, s.RateChanged);
+    shown.labels.termReduction = termReductionText(s.TermReduction, r.loan->kind, s.RateChanged);
     out << "Converted " << file << "; the old text is kept as " << r.loan->keptTextPath << "\n";
     printSummary(shown, out);
     return 0;

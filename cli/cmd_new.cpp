@@ -36,12 +36,12 @@ TermUnit unitFrom(const std::string& text) {
     throw UsageError("--unit must be years, months or biweeks, not '" + text + "'");
 }
 
-LoanType typeFrom(const std::string& text) {
-    const std::int16_t code = loanTypeCodeFor(text);
-    if (code == 0)
+LoanKind typeFrom(const std::string& text) {
+    const std::optional<LoanKind> kind = loanKindFromCaption(text);
+    if (!kind)
         throw UsageError("--type must be \"Fixed Rate\", \"Adjustable Rate\", \"Biweekly\" or \"Reverse Mortgage\", not '" +
                          text + "'");
-    return static_cast<LoanType>(code);
+    return *kind;
 }
 
 }  // namespace

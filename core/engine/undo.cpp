@@ -11,7 +11,7 @@ bool TakeUndoSnapshot(const std::string& workingFile, const std::string& undoCop
     return copyFileAtomically(workingFile, undoCopy, Durability::Scratch);
 }
 
-UndoResult undoEdits(const std::string& workingFile, const std::string& undoCopy, const std::string& loanTypeText,
+UndoResult undoEdits(const std::string& workingFile, const std::string& undoCopy, LoanKind kind,
                      Currency loanAmount, int paymentsPerYear) {
     UndoResult result;
     auto bytes = readWholeFile(undoCopy, kMaxLoanFileBytes);
@@ -32,7 +32,7 @@ UndoResult undoEdits(const std::string& workingFile, const std::string& undoCopy
     }
     result.ok = true;
     result.summary = LoanSummary::decode(*summary);
-    result.labels = labelsAfterUndo(result.summary, loanAmount, loanTypeText);
+    result.labels = labelsAfterUndo(result.summary, loanAmount, kind);
     if (paymentsPerYear >= 1 && result.summary.PaymentCount >= 0) {
         result.enabledYearButtons = enabledYearButtonsFor(result.summary.PaymentCount, paymentsPerYear);
         result.scrollMax = scrollMaxFor(result.summary.PaymentCount, paymentsPerYear);

@@ -30,10 +30,10 @@ void colour(QWidget* w, QPalette::ColorRole background, const QColor& fill, QPal
 
 }  // namespace
 
-SumChart::SumChart(const std::string& workingFile, const std::string& loanType, QWidget* parent)
+SumChart::SumChart(const std::string& workingFile, LoanKind kind, QWidget* parent)
     : ChartWindow("SumChart", "Mortgage Summary", "txtSumChartPrintHead", "txtSumChartPrintTail", "cmdPrintSumChart",
                   "Print Summary Chart", parent),
-      values_(summaryChartValues(workingFile, loanType)) {
+      values_(summaryChartValues(workingFile, kind)) {
     SumChart1_ = new Graph(Graph::Style::Bars, this);
     SumChart1_->setObjectName("SumChart1");
     SumChart1_->setGeometry(8, kTop + 10, kBoxLeft - 20, 370);

@@ -151,13 +151,12 @@ LoanInputs LoanPanel::inputs() const {
         in.unit = TermUnit::Years;
     else
         in.unit = optionMonth_->text() == "Biweeks" ? TermUnit::Biweeks : TermUnit::Months;
-    const std::int16_t code = loanTypeCodeFor(loanType_->currentText().toStdString());
-    in.type = code ? static_cast<LoanType>(code) : LoanType::FixedRate;
+    in.type = loanKind();
     return in;
 }
 
 MainLoanInputs LoanPanel::mainInputs() const {
-    return {loanType_->currentText(), p_->text(), r_->text(), ym_->text(), optionYear_->isChecked(), d_->text()};
+    return {loanKind(), p_->text(), r_->text(), ym_->text(), optionYear_->isChecked(), d_->text()};
 }
 
 void LoanPanel::showTerms(const LoanHeader& header) {
@@ -165,8 +164,7 @@ void LoanPanel::showTerms(const LoanHeader& header) {
     r_->setText(qs(singleText(header.InterestRate)));
     ym_->setText(qs(singleText(header.TermCount)));
     d_->setText(qs(formatDate(header.StartDate)));
-    const QString type = qs(vh::loanTypeText(header.LoanTypeCode));
-    if (!type.isEmpty()) loanType_->setCurrentText(type);
+    if (header.kind().isKnown()) loanType_->setCurrentText(qs(header.kind().caption()));
     applyLoanTypeCaptions();
     if (header.TermUnit == 1) {
         optionYear_->setChecked(true);
@@ -187,14 +185,19 @@ bool LoanPanel::isLocked() const { return p_->isReadOnly(); }
 void LoanPanel::setStartText(const QString& text) { d_->setText(text); }
 
 void LoanPanel::applyLoanTypeCaptions() {
-    const QString type = loanType_->currentText();
-    label1_->setText(type == "Reverse Mortgage" ? "Amount of Equity" : "Amount of Loan");
-    optionMonth_->setText(type == "Biweekly" ? "Biweeks" : "Months");
+    const LoanKind kind = loanKind();
+    label1_->setText(kind.isReverse() ? "Amount of Equity" : "Amount of Loan");
+    optionMonth_->setText(kind.isBiweekly() ? "Biweeks" : "Months");
 }
 
 QString LoanPanel::loanTypeText() const { return loanType_->currentText(); }
 
-int LoanPanel::paymentsPerYear() const { return loanType_->currentText() == "Biweekly" ? 26 : 12; }
+// The list holds the four captions only; Fixed Rate stands for anything else as New Loan Calculation's default.
+LoanKind LoanPanel::loanKind() const {
+    return loanKindFromCaption(loanType_->currentText().toStdString()).value_or(LoanType::FixedRate);
+}
+
+int LoanPanel::paymentsPerYear() const { return loanKind().paymentsPerYear(); }
 
 void LoanPanel::focusFirstField() { txtLoanDescription_->setFocus(Qt::OtherFocusReason); }
 
@@ -203,7 +206,7 @@ void LoanPanel::showFileName(const QString& path) { lblLoanFileName_->setText(pa
 void LoanPanel::setDescription(const QString& text) { txtLoanDescription_->setText(text); }
 
 void LoanPanel::reset() {
-    loanType_->setCurrentText("Fixed Rate");
+    loanType_->setCurrentText(qs(LoanKind(LoanType::FixedRate).caption()));
     applyLoanTypeCaptions();
     setLocked(false);
     optionYear_->setChecked(true);
@@ -217,7 +220,7 @@ void LoanPanel::showConverted(const ConvertedLoan& loan) {
     r_->setText(qs(loan.rateText));
     ym_->setText(qs(loan.termText));
     d_->setText(qs(loan.startText));
-    loanType_->setCurrentText(qs(loan.loanTypeText));
+    loanType_->setCurrentText(qs(loan.kind.caption()));
     applyLoanTypeCaptions();
     if (loan.unit == TermUnit::Years) {
         optionYear_->setChecked(true);

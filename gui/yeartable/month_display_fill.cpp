@@ -66,7 +66,7 @@ void MonthDisplay::load() {
     }
     host_.setPanelLocked(true);
     txtRate_->setEnabled(loanTypeCode_ == 3);
-    reverse_ = state_.session.loanTypeText() == "Reverse Mortgage";
+    reverse_ = state_.session.loanKind().isReverse();
     if (const auto r = file.read(kSummaryRecord)) {
         const LoanSummary summary = LoanSummary::decode(*r);
         setScrollMaximum(state_.session.paymentsPerYear() * summary.PayoffYear - 12);
@@ -87,10 +87,11 @@ void MonthDisplay::showSummary(const LoanSummary& summary) {
     lblInterestPayment_->setText(money(summary.TotalInterest));
     lblTotalPayment_->setText(money(summary.TotalPayment));
     lblInterestSaved_->setText(money(summary.InterestSaved));
-    if (state_.session.loanTypeText() == "Reverse Mortgage")
+    if (state_.session.loanKind().isReverse())
         lblTermReduction_->setText(money(summary.TotalPayment));
     else
-        lblTermReduction_->setText(qs(termReductionText(summary.TermReduction, loanTypeCode_, summary.RateChanged)));
+        lblTermReduction_->setText(
+            qs(termReductionText(summary.TermReduction, LoanKind::fromCode(loanTypeCode_), summary.RateChanged)));
 }
 
 void MonthDisplay::relabelForReverseMortgage() {

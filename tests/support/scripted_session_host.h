@@ -24,7 +24,7 @@ public:
     std::string saveFileName(const std::string& proposed) override { return dialog("save", proposed); }
     void message(const std::string& text) override { told.push_back(text); }
     void warning(const std::string& text) override { told.push_back(text); }
-    std::string panelLoanType() const override { return "Fixed Rate"; }
+    LoanKind panelLoanKind() const override { return LoanType::FixedRate; }
     TermUnit panelTermUnit() const override { return TermUnit::Years; }
     void closeCharts() override {}
     void closeLoanWindows() override { ++windowsClosed; }

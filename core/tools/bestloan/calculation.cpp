@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/common/loan_arithmetic.h"
 #include "core/common/numeric_text.h"
 #include "core/common/rounding.h"
 #include "core/tools/bestloan/selector_file.h"
@@ -48,8 +49,7 @@ void firstComputation(SelectorImage& file, SelectorHeader& header, Loan loan, co
     file.setHeader(header);
 
     const double l = header.LoanAmount.toDouble();
-    const double i = rate / 1200;
-    const Currency annuity = Currency::fromDouble(l * i / (1 - 1 / std::pow(1 + i, n0)));
+    const Currency annuity = Currency::fromDouble(levelPaymentReciprocalPower(l, rate / 1200, n0));
     const Currency payment = C2(PR(annuity.toDouble()));
     const Currency fees = feesOf(feesText);
 

@@ -45,7 +45,7 @@ void frmCompare::Load(const MainLoanInputs& mainLoan) {
         case bestloan::StoredState::Damaged: return startAfterDamage();
         case bestloan::StoredState::None: break;
     }
-    if (mainLoan.loanTypeText != QLatin1String("Biweekly")) takeOverLoanA(mainLoan);
+    if (!mainLoan.loanKind.isBiweekly()) takeOverLoanA(mainLoan);
     bestloan::StartFreshComparison(folder());
 }
 
