@@ -62,7 +62,7 @@ int runNew(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     inputs.startText = args.value("--start").value_or("");
     inputs.description = args.value("--description").value_or("");
     inputs.unit = unitFrom(args.value("--unit").value_or("years"));
-    inputs.type = typeFrom(args.value("--type").value_or("Fixed Rate"));
+    if (const auto type = args.value("--type")) inputs.type = typeFrom(*type);
 
     DateValue today = systemToday();
     if (auto text = args.value("--today")) {

@@ -21,7 +21,8 @@ namespace vh::ui {
 namespace {
 
 constexpr int kRowHeight = 19;
-const char* const kLoanTypes[] = {"Fixed Rate", "Adjustable Rate", "Biweekly", "Reverse Mortgage"};
+constexpr LoanType kLoanTypes[] = {LoanType::FixedRate, LoanType::AdjustableRate, LoanType::Biweekly,
+                                   LoanType::ReverseMortgage};
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -70,7 +71,7 @@ LoanPanel::LoanPanel(AppState& state, Platform& platform, QWidget* parent)
     addLabel("Label7", "Loan Type", 392, 40, 66);
     loanType_ = new QComboBox(this);
     loanType_->setObjectName("LoanType");
-    for (const char* t : kLoanTypes) loanType_->addItem(t);
+    for (const LoanType t : kLoanTypes) loanType_->addItem(qs(LoanKind(t).caption()));
     loanType_->setGeometry(460, 40, 136, kRowHeight + 1);
     addLabel("Label4", "Starting Date", 600, 40, 90);
     d_ = addField("d", 692, 40, 106);
