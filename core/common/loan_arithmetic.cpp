@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/common/rounding.h"
+
 namespace vh {
 
 double annuityPayment(double amount, double ratePercent, int perYear, int periods) {
@@ -37,6 +39,18 @@ double reverseAdvanceDividingByGrowth(double equity, double ratePercent, int adv
     const double i = ratePercent / 1200.0;
     if (ratePercent == 0.0) return equity / advances;
     return equity / ((std::pow(1.0 + i, advances) - 1.0) / i);
+}
+
+double periodInterest(double balance, double ratePercent, int perYear) {
+    return ratePercent * balance / (100.0 * perYear);
+}
+
+Currency interestInCents(double balance, double ratePercent, int perYear) {
+    return C2(periodInterest(balance, ratePercent, perYear));
+}
+
+Currency interestHeldInCurrency(double balance, double ratePercent, int perYear) {
+    return Currency::fromDouble(periodInterest(balance, ratePercent, perYear));
 }
 
 }  // namespace vh

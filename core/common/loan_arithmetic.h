@@ -4,6 +4,8 @@
 // and stored files and shown figures depend on them, so each order is a function of its own,
 // named for what sets it apart.
 
+#include "core/common/currency.h"
+
 namespace vh {
 
 // Level payment with the annual rate: (P·R/(100·p)) / (1 − 1/(1 + R/(100·p))^N); P / N at a
@@ -34,6 +36,16 @@ double reverseAdvance(double equity, double ratePercent, double advances);
 // The same as New Loan Calculation evaluates it, dividing by the growth: E / (((1 + i)^N − 1) / i);
 // E / N at a rate of 0. Unrounded.
 double reverseAdvanceDividingByGrowth(double equity, double ratePercent, int advances);
+
+// A period's interest on a balance, R·B / (100·p), unrounded (the loan chart's balances).
+double periodInterest(double balance, double ratePercent, int perYear);
+// The same rounded to whole cents with C2: a schedule row's interest as New Loan Calculation's
+// reader, Update's main pass, its comparison schedule, the selector and the purchase dialog
+// store it.
+Currency interestInCents(double balance, double ratePercent, int perYear);
+// The same held in Currency (ten-thousandths, halves to even), not rounded to cents: the rows
+// Update appends to a shortened schedule and the rows of a converted old file.
+Currency interestHeldInCurrency(double balance, double ratePercent, int perYear);
 
 // The financial year that holds payment n (from 1) with p payments a year: ⌈n / p⌉.
 constexpr long yearOfPayment(long n, int perYear) { return (n + perYear - 1) / perYear; }

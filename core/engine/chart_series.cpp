@@ -21,7 +21,7 @@ bool append(std::vector<double>& series, double value, int points) {
 
 // The balance without early payments after one more payment of q at the rate r, unrounded.
 double nextBalance(double b, Currency q, float r, int perYear) {
-    return b - (q.toDouble() - static_cast<double>(r) * b / (100.0 * perYear));
+    return b - (q.toDouble() - periodInterest(b, r, perYear));
 }
 
 // The top of the y axis is the loan amount; it is raised over a balance that grew above it (a

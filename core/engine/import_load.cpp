@@ -43,7 +43,7 @@ Currency baselineAdjustable(const RecordImage& image, long count, long n0, Curre
                 q = levelPaymentAtPeriodicRate(b, rate / 1200.0, static_cast<double>(n0 - 12 * k));
             }
         }
-        const double interest = b * rate / 1200.0;
+        const double interest = periodInterest(b, rate, 12);
         sum += interest;
         b -= q - interest;
     }
@@ -80,7 +80,7 @@ bool importLoad(RecordImage& image, const ImportTerms& terms, std::string& reaso
             ScheduleRow r = ScheduleRow::decode(*image.read(rowRecord(n)));
             r.YearNo = static_cast<std::int16_t>(yearOfPayment(n, p));
             if (n == 1) s.FirstCalendarYear = static_cast<std::int16_t>(calendarYear(r.PayDate));
-            r.Interest = Currency::fromDouble(static_cast<double>(r.Rate) * B.toDouble() / (100.0 * p));
+            r.Interest = interestHeldInCurrency(B.toDouble(), r.Rate, p);
             totalInterest += r.Interest;
             if (B >= r.Payment) {
                 r.Principal = r.Payment - r.Interest;

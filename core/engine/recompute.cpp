@@ -93,7 +93,7 @@ private:
             }
             if (r.AutoPayment == 1 && r.ManualPayment == 0) r.Payment = P_;
             r.YearNo = yearOf(n);
-            r.Interest = C2(static_cast<double>(r.Rate) * B_.toDouble() / (100.0 * p_));
+            r.Interest = interestInCents(B_.toDouble(), r.Rate, p_);
             I_ += r.Interest;
             r.Principal = B_ >= r.Payment ? r.Payment - r.Interest : B_;
             r.RemainingPrincipal = B_ - r.Principal - r.ExtraPayment;
@@ -138,7 +138,7 @@ private:
                 if (auto pay = yearStartPayment(B_, R, static_cast<int>(T_ - (n - 1)))) P_ = *pay;
             }
             r.Payment = adjustable_ ? P_ : Q;
-            r.Interest = Currency::fromDouble(static_cast<double>(R) * B_.toDouble() / (100.0 * p_));
+            r.Interest = interestHeldInCurrency(B_.toDouble(), R, p_);
             I_ += r.Interest;
             r.Principal = B_ >= r.Payment ? r.Payment - r.Interest : B_;
             const Currency after = B_ - r.Principal;
@@ -186,7 +186,7 @@ private:
         row_ = static_cast<int>(m);
         ScheduleRow r = appendedRow(prev, m, R, D, m - first);
         r.Payment = Q;
-        r.Interest = C2(static_cast<double>(R) * B_.toDouble() / (100.0 * p_));
+        r.Interest = interestInCents(B_.toDouble(), R, p_);
         r.Principal = B_ < Q ? B_ : Q - r.Interest;
         const Currency after = B_ - r.Principal;
         r.RemainingPrincipal = writtenAsZero(after, r.Payment) ? Currency() : after;
@@ -208,7 +208,7 @@ private:
             row_ = static_cast<int>(m);
             ScheduleRow r = appendedRow(before, m, R, D, m - first);
             r.Payment = P_;
-            r.Interest = C2(static_cast<double>(R) * B_.toDouble() / (100.0 * p_));
+            r.Interest = interestInCents(B_.toDouble(), R, p_);
             I_ += r.Interest;
             r.Principal = P_ - r.Interest;
             bool last = m == T_;
@@ -258,14 +258,14 @@ private:
             if ((n - 1) % 12 == 0) {
                 if (auto pay = comparisonPayment(b, r.Rate, static_cast<int>(T_ - (n - 1)))) q = *pay;
             }
-            const Currency i = C2(static_cast<double>(r.Rate) * b.toDouble() / 1200.0);
+            const Currency i = interestInCents(b.toDouble(), r.Rate, 12);
             bi += i;
             b -= q - i;
             lastRate = r.Rate;
             if (r.RemainingPrincipal < Currency() || withinPayoffThreshold(r.RemainingPrincipal, L_)) break;
         }
         for (long n = N_ + 1; n <= T_; ++n) {
-            const Currency i = C2(static_cast<double>(lastRate) * b.toDouble() / 1200.0);
+            const Currency i = interestInCents(b.toDouble(), lastRate, 12);
             bi += i;
             b -= q - i;
         }

@@ -49,7 +49,7 @@ MortgageResult CalculateMortgage(const std::string& folder, const std::string& t
             BuyRentMonth row;
             row.Sequence = static_cast<std::int16_t>(yearOfPayment(k, 12));
             row.Payment = payment;
-            row.Interest = C2(balance.toDouble() * *r / 1200);
+            row.Interest = interestInCents(balance.toDouble(), *r, 12);
             yearToDate += row.Interest;
             cumInterest += row.Interest;
             cumPayments += payment;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/common/money_text.h"
 #include "core/common/rounding.h"
 
 namespace vh {
@@ -106,6 +107,32 @@ TEST(LoanArithmetic, EachReverseAdvanceVariantKeepsItsOwnBits) {
         EXPECT_EQ(reverseAdvanceDividingByGrowth(c.equity, c.rate, c.advances), c.dividing) << c.rate;
         EXPECT_NEAR(c.product, c.exact, 1e-9);
         EXPECT_NEAR(c.dividing, c.exact, 1e-9);
+    }
+}
+
+// A period's interest R·B / (100·p) kept two ways. Figures: the product worked out by hand in
+// decimals, then rounded to cents (halves away from zero) or to four decimals (halves to even).
+// The biweekly rows are the second and first payments of 150,000 at 5.5 % (New Loan
+// Calculation's schedule shows $316.78 and $317.31).
+TEST(LoanArithmetic, InterestInCentsAndHeldInCurrency) {
+    struct Case {
+        double balance;
+        double rate;
+        int perYear;
+        const char* cents;
+        const char* held;
+    };
+    const Case cases[] = {
+        {100000, 6, 12, "500.00", "500.00"},
+        {123456.78, 7.125, 12, "733.02", "733.0246"},      // 733.02463125
+        {149752.08, 5.5, 26, "316.78", "316.7832"},        // 316.78324615…
+        {150000, 5.5, 26, "317.31", "317.3077"},           // 317.30769230…
+        {1000.01, 7.75, 12, "6.46", "6.4584"},             // 6.45839791…
+        {99999.99, 6, 12, "500.00", "500.00"},           // 499.99995: both round up
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(plainDecimal(interestInCents(c.balance, c.rate, c.perYear)), c.cents) << c.balance;
+        EXPECT_EQ(plainDecimal(interestHeldInCurrency(c.balance, c.rate, c.perYear)), c.held) << c.balance;
     }
 }
 
