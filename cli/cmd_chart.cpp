@@ -58,15 +58,15 @@ int runChart(const std::vector<std::string>& argv, std::ostream& out, std::ostre
     const std::string& path = args.positional().front();
     const RecordImage image = readLoanImage(path);
     const LoanHeader header = LoanHeader::decode(*image.read(kHeaderRecord));
-    const std::string type = loanTypeText(header.LoanTypeCode);
+    const LoanKind kind = header.kind();
 
     LoanChartSeries series;
     SummaryChartValues summary;
     const bool isSummary = args.has("--summary");
     if (isSummary)
-        summary = summaryChartValues(image, type);
+        summary = summaryChartValues(image, kind);
     else
-        series = loanChartSeries(image, {type, header.LoanAmount, paymentsPerYearFor(header.LoanTypeCode)});
+        series = loanChartSeries(image, {kind, header.LoanAmount, kind.paymentsPerYear()});
     if (!output) {
         out << (isSummary ? summaryChartCsv(summary) : loanChartCsv(series));
         return 0;

@@ -39,7 +39,7 @@ int runConvert(const std::vector<std::string>& argv, std::ostream& out, std::ost
     // The figures the year table shows for the converted loan.
     RecomputeResult shown;
     shown.summary = r.loan->summary;
-    shown.labels = labelsAsStored(shown.summary, r.loan->loanTypeText);
+    shown.labels = labelsAsStored(shown.summary, r.loan->kind);
     out << "Converted " << file << "; the old text is kept as " << r.loan->keptTextPath << "\n";
     printSummary(shown, out);
     return 0;

@@ -36,12 +36,12 @@ TermUnit unitFrom(const std::string& text) {
     throw UsageError("--unit must be years, months or biweeks, not '" + text + "'");
 }
 
-LoanType typeFrom(const std::string& text) {
-    const std::int16_t code = loanTypeCodeFor(text);
-    if (code == 0)
+LoanKind typeFrom(const std::string& text) {
+    const std::optional<LoanKind> kind = loanKindFromCaption(text);
+    if (!kind)
         throw UsageError("--type must be \"Fixed Rate\", \"Adjustable Rate\", \"Biweekly\" or \"Reverse Mortgage\", not '" +
                          text + "'");
-    return static_cast<LoanType>(code);
+    return *kind;
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ int runNew(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     inputs.startText = args.value("--start").value_or("");
     inputs.description = args.value("--description").value_or("");
     inputs.unit = unitFrom(args.value("--unit").value_or("years"));
-    inputs.type = typeFrom(args.value("--type").value_or("Fixed Rate"));
+    if (const auto type = args.value("--type")) inputs.type = typeFrom(*type);
 
     DateValue today = systemToday();
     if (auto text = args.value("--today")) {

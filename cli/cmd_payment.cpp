@@ -29,7 +29,7 @@ int runPayment(const std::vector<std::string>& argv, std::ostream& out, std::ost
     if (*amount == Currency()) throw UsageError("--amount must not be 0");
 
     const WorkingCopy copy(file);
-    if (copy.header().LoanTypeCode == static_cast<std::int16_t>(LoanType::ReverseMortgage))
+    if (copy.header().kind().isReverse())
         throw UsageError("a reverse mortgage's advances cannot be changed");
     const int year = intOption("--year", *yearText, 1, std::max<int>(1, copy.summary().PayoffYear));
     const YearPaymentResult r = setYearPayment(copy.path(), year, copy.paymentsPerYear(), *amount);

@@ -77,7 +77,7 @@ int runPrint(const std::vector<std::string>& argv, std::ostream& out, std::ostre
     const DateValue firstPayment = firstPaymentDate(copy.path()).value_or(0);
     if (kind == ReportKind::Statement && statementPrintsNothing(choices, firstPayment))
         throw UsageError(emptyStatementReason(choices, firstPayment));
-    const ReportRequest request{kind, choices, args.has("--compact"), loanTypeText(copy.header().LoanTypeCode)};
+    const ReportRequest request{kind, choices, args.has("--compact"), copy.header().kind()};
     const std::string error = ui::writeReportPdf(copy.path(), request, *output);
     if (!error.empty()) {
         err << "vardenholt-cli print: " << error << "\n";

@@ -28,9 +28,9 @@ int runRate(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     if (!rate) throw UsageError("--rate is not a number: '" + *rateText + "'");
 
     const WorkingCopy copy(file);
-    if (copy.header().LoanTypeCode != static_cast<std::int16_t>(LoanType::AdjustableRate))
+    if (!copy.header().kind().isAdjustable())
         throw UsageError("rate changes apply only to an \"Adjustable Rate\" loan; this is a \"" +
-                         loanTypeText(copy.header().LoanTypeCode) + "\" loan");
+                         copy.header().kind().caption() + "\" loan");
     const int year = intOption("--year", *yearText, 1, std::max<int>(1, copy.summary().PayoffYear));
     const YearRateResult r = setYearRate(copy.path(), year, *rate, copy.header().LoanAmount);
     if (r.status == EditStatus::InvalidValue) throw UsageError("--rate must be more than 0 and less than 100");

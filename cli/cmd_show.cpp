@@ -34,12 +34,12 @@ void printCsv(const LoanFileContents& loan, std::ostream& out) {
 void printTable(const LoanFileContents& loan, std::ostream& out) {
     const LoanHeader& h = loan.header;
     const LoanSummary& s = loan.summary;
-    const bool reverse = h.LoanTypeCode == 9;
+    const bool reverse = h.kind().isReverse();
     auto line = [&out](const std::string& label, const std::string& value) {
         out << std::left << std::setw(34) << label << value << '\n';
     };
     line("Description:", loan.description);
-    line("Loan type:", loanTypeText(h.LoanTypeCode));
+    line("Loan type:", h.kind().caption());
     line(reverse ? "Amount of equity:" : "Loan amount:", formatMoney(h.LoanAmount));
     line("Interest rate:", singleText(h.InterestRate) + " %");
     line("Term:", singleText(h.TermCount) + termWord(h.TermUnit));

@@ -25,14 +25,14 @@ WorkingCopy::WorkingCopy(const std::string& file) : file_(file), working_(workin
 
 std::string WorkingCopy::undoPath() const { return undoCopyPath(folder_.path()); }
 
-int WorkingCopy::paymentsPerYear() const { return paymentsPerYearFor(header_.LoanTypeCode); }
+int WorkingCopy::paymentsPerYear() const { return header_.kind().paymentsPerYear(); }
 
 RecomputeInputs WorkingCopy::inputs() const {
-    return {loanTypeText(header_.LoanTypeCode), header_.LoanAmount, paymentsPerYear()};
+    return {header_.kind(), header_.LoanAmount, paymentsPerYear()};
 }
 
 RecomputeResult WorkingCopy::update() const {
-    RecomputeResult result = cmdUpdate_Click(working_, inputs());
+    RecomputeResult result = recomputeWorkingFile(working_, inputs());
     if (!result.ok()) throw UsageError(file_ + ": " + result.error);
     return result;
 }

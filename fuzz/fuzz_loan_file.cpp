@@ -34,7 +34,7 @@ Knobs knobsOf(const std::uint8_t* data, std::size_t size) {
 }
 
 void edits(const std::string& file, const Knobs& k, const vh::LoanHeader& h) {
-    const int p = vh::paymentsPerYearFor(h.LoanTypeCode);
+    const int p = h.kind().paymentsPerYear();
     (void)vh::setExtraPayment(file, k.payNo, k.amount);
     (void)vh::copyDownExtraPayment(file, k.payNo, k.amount, p);
     (void)vh::setPaymentDate(file, k.payNo, 40000 + k.payNo);
@@ -65,8 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Update with the loan panel's values as the opened file sets them.
-    const vh::RecomputeInputs inputs{vh::loanTypeText(c.header.LoanTypeCode), c.header.LoanAmount,
-                                     vh::paymentsPerYearFor(c.header.LoanTypeCode)};
+    const vh::RecomputeInputs inputs{c.header.kind(), c.header.LoanAmount, c.header.kind().paymentsPerYear()};
     vh::RecordImage work = image;
     const vh::RecomputeResult update = vh::recomputeSchedule(work, inputs);
     if (update.ok()) {
@@ -79,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The charts: finite values within their points and an axis with a range, whatever the rows hold.
     const vh::LoanChartSeries chart =
-        vh::loanChartSeries(image, {inputs.loanTypeText, inputs.currentLoanAmount, inputs.paymentsPerYear});
+        vh::loanChartSeries(image, {inputs.loanKind, inputs.currentLoanAmount, inputs.paymentsPerYear});
     for (const auto* series : {&chart.scheduled, &chart.withoutEarly}) {
         if (static_cast<int>(series->size()) > chart.points) std::abort();
         for (double v : *series)
@@ -88,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(chart.yMax) || !(chart.yMax > chart.yMin) || chart.tickSpacing < 1 || chart.labelSpacing < 1)
         std::abort();
     (void)vh::loanChartCsv(chart);
-    (void)vh::summaryChartCsv(vh::summaryChartValues(image, inputs.loanTypeText));
+    (void)vh::summaryChartCsv(vh::summaryChartValues(image, inputs.loanKind));
 
     // The year table's edits, then Update, on the working file.
     const auto& folder = vh::fuzz::folder();
@@ -96,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = dir + "/work.vdh";
     vh::fuzz::FuzzFolder::put(file, data, size);
     edits(file, knobsOf(data, size), c.header);
-    (void)vh::cmdUpdate_Click(file, inputs);
+    (void)vh::recomputeWorkingFile(file, inputs);
     folder.expectOnly({"loan", "loan/work.vdh"});
     return 0;
 }

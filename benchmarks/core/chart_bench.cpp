@@ -16,7 +16,7 @@ namespace {
 
 using vh::bench::installLoan;
 
-const vh::LoanChartInputs kInputs{"Fixed Rate", vh::Currency::fromWhole(100000), 12};
+const vh::LoanChartInputs kInputs{vh::LoanType::FixedRate, vh::Currency::fromWhole(100000), 12};
 
 void seriesOf(benchmark::State& state, const std::string& path) {
     for (auto _ : state) benchmark::DoNotOptimize(vh::loanChartSeries(path, kInputs));

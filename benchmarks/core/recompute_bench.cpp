@@ -1,4 +1,4 @@
-// Update (cmdUpdate_Click) of a 30-year loan with extra payments and of a 32,767-payment loan,
+// Update (recomputeWorkingFile) of a 30-year loan with extra payments and of a 32,767-payment loan,
 // with the reading and the atomic rewrite of the working file, and in memory for comparison.
 
 #include <benchmark/benchmark.h>
@@ -30,11 +30,11 @@ std::string installLoan(const char* term, vh::TermUnit unit, bool extra) {
     return path;
 }
 
-const vh::RecomputeInputs kInputs{"Fixed Rate", vh::Currency::fromWhole(100000), 12};
+const vh::RecomputeInputs kInputs{vh::LoanType::FixedRate, vh::Currency::fromWhole(100000), 12};
 
 void updateFile(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
-        const auto r = vh::cmdUpdate_Click(path, kInputs);
+        const auto r = vh::recomputeWorkingFile(path, kInputs);
         if (!r.ok()) state.SkipWithError(r.error.c_str());
         benchmark::DoNotOptimize(r);
     }

@@ -13,7 +13,7 @@ namespace {
 void printToPdf(benchmark::State& state, const char* term, vh::TermUnit unit) {
     const std::string loan = vh::bench::installLoan(term, unit);
     vh::test::TempFolder folder;
-    const vh::ReportRequest request{vh::ReportKind::Financial, {}, false, "Fixed Rate"};
+    const vh::ReportRequest request{vh::ReportKind::Financial, {}, false, vh::LoanType::FixedRate};
     for (auto _ : state) {
         const std::string error = vh::ui::writeReportPdf(loan, request, folder.file("report.pdf"));
         if (!error.empty()) {

@@ -21,4 +21,12 @@ const RecordLayout<CloseCostRecord>& CloseCostRecord::layout() {
 Record CloseCostRecord::encode() const { return layout().encode(*this); }
 CloseCostRecord CloseCostRecord::decode(const Record& r) { return layout().decode(r); }
 
+const std::array<Currency CloseCostRecord::*, 7>& CloseCostRecord::fees() {
+    static const std::array<Currency CloseCostRecord::*, 7> fields = {
+        &CloseCostRecord::AppraisalFee,   &CloseCostRecord::TitleInsurance, &CloseCostRecord::BuydownFee,
+        &CloseCostRecord::TaxServiceFee,  &CloseCostRecord::ApplicationFee, &CloseCostRecord::DocPreparation,
+        &CloseCostRecord::Other};
+    return fields;
+}
+
 }  // namespace vh

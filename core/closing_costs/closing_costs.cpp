@@ -63,4 +63,13 @@ std::string feeEntryOnLeave(const std::string& text) {
     return isNumeric(text) ? formatMoneyText(text) : std::string("$0.00");
 }
 
+CloseCostEntries closeCostEntryTexts(const CloseCostRecord& cost, std::string (*percentText)(float)) {
+    CloseCostEntries entries;
+    entries[0] = percentText(cost.DiscountPoints);
+    entries[1] = percentText(cost.OriginationPoints);
+    const auto& fees = CloseCostRecord::fees();
+    for (std::size_t i = 0; i < fees.size(); ++i) entries[i + 2] = formatMoney(cost.*fees[i]);
+    return entries;
+}
+
 }  // namespace vh

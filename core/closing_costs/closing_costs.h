@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/closing_costs/close_cost_record.h"
 #include "core/common/currency.h"
 
 namespace vh {
@@ -13,6 +14,10 @@ namespace vh {
 // The texts of txtclosecost(0) to txtclosecost(8): discount points %, origination fee points %,
 // appraisal, title insurance, buydown, tax service, application, doc. preparation, other.
 using CloseCostEntries = std::array<std::string, 9>;
+
+// The entries as a stored record fills them: the two percentages as `percentText` writes them
+// (each window has its own), the seven fees as money text.
+CloseCostEntries closeCostEntryTexts(const CloseCostRecord& cost, std::string (*percentText)(float));
 
 // lblDiscount (from entry 0) or lblOriFee (from entry 1): money(L × percentage / 100), "$0.00"
 // when the percentage is no number; nullopt when the loan amount is no number (the label keeps

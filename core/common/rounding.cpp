@@ -13,10 +13,4 @@ Currency C2(double value) {
 
 double PR(double value) { return std::floor(std::floor(value * 1000.0 + 0.5) / 10.0 + 0.5) / 100.0; }
 
-double annuityPayment(double amount, double ratePercent, int perYear, int periods) {
-    if (ratePercent == 0.0) return amount / periods;
-    const double divisor = 100.0 * perYear;
-    return (amount * ratePercent / divisor) / (1.0 - 1.0 / std::pow(1.0 + ratePercent / divisor, periods));
-}
-
 }  // namespace vh

@@ -17,14 +17,14 @@ std::string shortest(Currency value) {
 }
 
 template <class Records>
-std::optional<std::string> tail(const Records& file, const std::string& loanType) {
+std::optional<std::string> tail(const Records& file, LoanKind kind) {
     const auto description = file.read(kDescriptionRecord);
     const auto headerRecord = file.read(kHeaderRecord);
     const auto summaryRecord = file.read(kSummaryRecord);
     if (!description || !headerRecord || !summaryRecord) return std::nullopt;
     const LoanHeader h = LoanHeader::decode(*headerRecord);
     const LoanSummary s = LoanSummary::decode(*summaryRecord);
-    const bool reverse = loanType == "Reverse Mortgage";
+    const bool reverse = kind.isReverse();
     const std::string nl = "\r\n";
     const std::string word = termWord(h.TermUnit);
 
@@ -32,7 +32,7 @@ std::optional<std::string> tail(const Records& file, const std::string& loanType
     text += (reverse ? "Amount of Equity:  " : "Amount of Loan:  ") + shortest(h.LoanAmount) +
             (reverse ? "    Initial Interest Rate: " : "    Initial Interest Rate:  ") + singleText(h.InterestRate) +
             "% " + word + " in Loan:  " + singleText(h.TermCount) + word + nl;
-    text += "Loan Starting Date:  " + formatDate(h.StartDate) + "       Loan Type:  " + loanTypeText(h.LoanTypeCode) + nl;
+    text += "Loan Starting Date:  " + formatDate(h.StartDate) + "       Loan Type:  " + h.kind().caption() + nl;
     if (reverse) {
         text += "Cash Advance:  " + shortest(s.InterestSaved) + nl;
         text += "Interest Accrued:  " + shortest(s.TotalInterest) + nl;
@@ -55,12 +55,12 @@ std::string chartPrintHead(ReportKind kind) {
     return std::string(kProductName) + (kind == ReportKind::SummaryChart ? ":  Loan Summary Chart" : ":  Loan Chart");
 }
 
-std::optional<std::string> chartPrintTail(const RecordFile& file, const std::string& loanType) {
-    return tail(file, loanType);
+std::optional<std::string> chartPrintTail(const RecordFile& file, LoanKind kind) {
+    return tail(file, kind);
 }
 
-std::optional<std::string> chartPrintTail(const RecordImage& file, const std::string& loanType) {
-    return tail(file, loanType);
+std::optional<std::string> chartPrintTail(const RecordImage& file, LoanKind kind) {
+    return tail(file, kind);
 }
 
 }  // namespace vh

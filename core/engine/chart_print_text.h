@@ -7,6 +7,7 @@
 
 #include "core/common/record_file.h"
 #include "core/engine/print_choices.h"
+#include "core/formats/loan_kind.h"
 
 namespace vh {
 
@@ -14,9 +15,9 @@ namespace vh {
 std::string chartPrintHead(ReportKind kind);
 
 // The loan's description, terms and totals, lines joined by CR LF and ending with one; numbers
-// in their shortest decimal text. Empty when a record cannot be read. `loanType` is the main
-// window's loan type text.
-std::optional<std::string> chartPrintTail(const RecordFile& file, const std::string& loanType);
-std::optional<std::string> chartPrintTail(const RecordImage& file, const std::string& loanType);
+// in their shortest decimal text. Empty when a record cannot be read. `kind` is the loan
+// panel's, which chooses the reverse mortgage's lines.
+std::optional<std::string> chartPrintTail(const RecordFile& file, LoanKind kind);
+std::optional<std::string> chartPrintTail(const RecordImage& file, LoanKind kind);
 
 }  // namespace vh

@@ -4,16 +4,13 @@
 #include <cmath>
 
 #include "core/common/file_ops.h"
+#include "core/common/loan_arithmetic.h"
 #include "core/engine/schedule_math.h"
 #include "core/formats/loan_records.h"
 
 namespace vh {
 
 namespace {
-
-bool isReverseMortgage(const std::string& loanType) {
-    return loanTypeCodeFor(loanType) == static_cast<std::int16_t>(LoanType::ReverseMortgage);
-}
 
 // Appends while the series has room; false once it is full.
 bool append(std::vector<double>& series, double value, int points) {
@@ -24,7 +21,7 @@ bool append(std::vector<double>& series, double value, int points) {
 
 // The balance without early payments after one more payment of q at the rate r, unrounded.
 double nextBalance(double b, Currency q, float r, int perYear) {
-    return b - (q.toDouble() - static_cast<double>(r) * b / (100.0 * perYear));
+    return b - (q.toDouble() - periodInterest(b, r, perYear));
 }
 
 // The top of the y axis is the loan amount; it is raised over a balance that grew above it (a
@@ -43,7 +40,7 @@ void setAxis(LoanChartSeries& s, Currency loanAmount) {
 template <class Records>
 LoanChartSeries computeLoanChart(const Records& file, const LoanChartInputs& in) {
     LoanChartSeries s;
-    s.reverseMortgage = isReverseMortgage(in.loanType);
+    s.reverseMortgage = in.loanKind.isReverse();
     const auto headerRecord = file.read(kHeaderRecord);
     const auto summaryRecord = file.read(kSummaryRecord);
     if (!headerRecord || !summaryRecord) {
@@ -57,8 +54,8 @@ LoanChartSeries computeLoanChart(const Records& file, const LoanChartInputs& in)
     const int T = summary.TermPayments;
     // A schedule that grew past its term (a converted old file) is shown whole.
     s.points = std::clamp(std::max(T, N) + 1, 1, kMaxChartPoints);
-    const int perYear = in.paymentsPerYear > 0 ? in.paymentsPerYear : paymentsPerYearFor(header.LoanTypeCode);
-    const bool adjustable = header.LoanTypeCode == static_cast<std::int16_t>(LoanType::AdjustableRate);
+    const int perYear = in.paymentsPerYear > 0 ? in.paymentsPerYear : header.kind().paymentsPerYear();
+    const bool adjustable = header.kind().isAdjustable();
 
     s.scheduled.reserve(static_cast<std::size_t>(s.points));
     append(s.scheduled, s.reverseMortgage ? 0.0 : L.toDouble(), s.points);
@@ -85,7 +82,7 @@ LoanChartSeries computeLoanChart(const Records& file, const LoanChartInputs& in)
         if (n == 1) q = row.Payment;
         // An adjustable loan's payment is recomputed at each year start; a rate of 0 leaves it.
         if (adjustable && n > 1 && (n - 1) % 12 == 0) {
-            if (const auto a = Currency::tryFromDouble(annuitySingleG(b, row.Rate, T - (n - 1)))) q = *a;
+            if (const auto a = Currency::tryFromDouble(annuityPaymentSingleGrowth(b, row.Rate, T - (n - 1)))) q = *a;
         }
         const double next = nextBalance(b, q, row.Rate, perYear);
         if (!std::isfinite(next)) {
@@ -112,9 +109,9 @@ LoanChartSeries computeLoanChart(const Records& file, const LoanChartInputs& in)
 }
 
 template <class Records>
-SummaryChartValues computeSummaryChart(const Records& file, const std::string& loanType) {
+SummaryChartValues computeSummaryChart(const Records& file, LoanKind kind) {
     SummaryChartValues v;
-    v.reverseMortgage = isReverseMortgage(loanType);
+    v.reverseMortgage = kind.isReverse();
     const auto headerRecord = file.read(kHeaderRecord);
     const auto summaryRecord = file.read(kSummaryRecord);
     std::optional<Currency> loanAmount;
@@ -166,14 +163,14 @@ LoanChartSeries loanChartSeries(const std::string& workingFile, const LoanChartI
     return computeLoanChart(file, in);
 }
 
-SummaryChartValues summaryChartValues(const RecordImage& file, const std::string& loanType) {
-    return computeSummaryChart(file, loanType);
+SummaryChartValues summaryChartValues(const RecordImage& file, LoanKind kind) {
+    return computeSummaryChart(file, kind);
 }
 
-SummaryChartValues summaryChartValues(const std::string& workingFile, const std::string& loanType) {
+SummaryChartValues summaryChartValues(const std::string& workingFile, LoanKind kind) {
     RecordFile file;
-    if (!file.open(workingFile, true)) return computeSummaryChart(RecordImage(), loanType);
-    return computeSummaryChart(file, loanType);
+    if (!file.open(workingFile, true)) return computeSummaryChart(RecordImage(), kind);
+    return computeSummaryChart(file, kind);
 }
 
 }  // namespace vh

@@ -9,6 +9,7 @@
 
 #include "core/common/currency.h"
 #include "core/common/record_file.h"
+#include "core/formats/loan_kind.h"
 
 namespace vh {
 
@@ -16,7 +17,7 @@ namespace vh {
 constexpr int kMaxChartPoints = 32768;
 
 struct LoanChartInputs {
-    std::string loanType;      // the main window's loan type text
+    LoanKind loanKind = LoanType::FixedRate;  // the loan panel's
     Currency loanAmount;       // the loan amount the main window shows: the top of the y axis
     int paymentsPerYear = 12;
 };
@@ -52,7 +53,7 @@ struct SummaryChartValues {
     std::vector<SummaryChartItem> items;  // six, or four for a reverse mortgage, in chart order
 };
 
-SummaryChartValues summaryChartValues(const RecordImage& file, const std::string& loanType);
-SummaryChartValues summaryChartValues(const std::string& workingFile, const std::string& loanType);
+SummaryChartValues summaryChartValues(const RecordImage& file, LoanKind kind);
+SummaryChartValues summaryChartValues(const std::string& workingFile, LoanKind kind);
 
 }  // namespace vh

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/loan_arithmetic.h"
+
 namespace vh {
 
 namespace {
@@ -33,7 +35,7 @@ std::optional<CurrentPayment> currentPayment(DateValue start, DateValue today, i
     c.elapsed = elapsedPeriods(start, today, p);
     if (c.elapsed <= 0 || c.elapsed > paymentCount) return std::nullopt;
     c.payment = std::min(reverseMortgage ? c.elapsed + 1 : c.elapsed, paymentCount);
-    c.year = (c.payment + p - 1) / p;
+    c.year = static_cast<int>(yearOfPayment(c.payment, p));
     c.row = c.payment - 1 - p * (c.year - 1);
     return c;
 }

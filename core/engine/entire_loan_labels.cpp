@@ -8,10 +8,6 @@
 
 namespace vh {
 
-std::string termReductionText(int termReduction, const std::string& loanTypeText, int rateChanged) {
-    return termReductionText(termReduction, loanTypeCodeFor(loanTypeText), static_cast<std::int16_t>(rateChanged));
-}
-
 bool isNegligibleSaving(Currency amount, Currency loanAmount) {
     const double ratio = amount.toDouble() / loanAmount.toDouble();
     // A zero loan amount gives no usable ratio; only a zero saving then counts as none.
@@ -19,7 +15,7 @@ bool isNegligibleSaving(Currency amount, Currency loanAmount) {
     return std::fabs(ratio) <= 0.00001;
 }
 
-EntireLoanLabels labelsAfterUpdate(const LoanSummary& summary, Currency loanAmount, const std::string& loanTypeText) {
+EntireLoanLabels labelsAfterUpdate(const LoanSummary& summary, Currency loanAmount, LoanKind kind) {
     EntireLoanLabels labels;
     labels.interestPayment = formatMoney(summary.TotalInterest);
     labels.totalPayment = formatMoney(summary.TotalPayment);
@@ -31,28 +27,27 @@ EntireLoanLabels labelsAfterUpdate(const LoanSummary& summary, Currency loanAmou
         return labels;
     }
     labels.interestSaved = negligible ? "$0.00" : formatMoney(saving);
-    labels.termReduction = termReductionText(summary.TermReduction, loanTypeText, summary.RateChanged);
+    labels.termReduction = termReductionText(summary.TermReduction, kind, summary.RateChanged);
     return labels;
 }
 
-EntireLoanLabels labelsAsStored(const LoanSummary& summary, const std::string& loanTypeText) {
+EntireLoanLabels labelsAsStored(const LoanSummary& summary, LoanKind kind) {
     EntireLoanLabels labels;
     labels.interestPayment = formatMoney(summary.TotalInterest);
     labels.totalPayment = formatMoney(summary.TotalPayment);
     labels.interestSaved = formatMoney(summary.InterestSaved);
-    labels.termReduction = loanTypeText == "Reverse Mortgage"
-                               ? formatMoney(summary.TotalPayment)
-                               : termReductionText(summary.TermReduction, loanTypeText, summary.RateChanged);
+    labels.termReduction = kind.isReverse() ? formatMoney(summary.TotalPayment)
+                                            : termReductionText(summary.TermReduction, kind, summary.RateChanged);
     return labels;
 }
 
-EntireLoanLabels labelsAfterUndo(const LoanSummary& summary, Currency loanAmount, const std::string& loanTypeText) {
+EntireLoanLabels labelsAfterUndo(const LoanSummary& summary, Currency loanAmount, LoanKind kind) {
     EntireLoanLabels labels;
     labels.interestPayment = formatMoney(summary.TotalInterest);
     labels.totalPayment = formatMoney(summary.TotalPayment);
     const double ratio = summary.InterestSaved.toDouble() / loanAmount.toDouble();
     labels.interestSaved = ratio <= 0.00001 || std::isnan(ratio) ? "$0.00" : formatMoney(summary.InterestSaved);
-    labels.termReduction = termReductionText(summary.TermReduction, loanTypeText, summary.RateChanged);
+    labels.termReduction = termReductionText(summary.TermReduction, kind, summary.RateChanged);
     return labels;
 }
 

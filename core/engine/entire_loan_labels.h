@@ -8,9 +8,6 @@
 
 namespace vh {
 
-// "N/A" for a negative reduction; "0 Biweek", "3 Biweeks" for a biweekly loan; "N/A" for an
-// adjustable loan with no reduction once a rate was changed; otherwise "1 Month", "2 Months".
-std::string termReductionText(int termReduction, const std::string& loanTypeText, int rateChanged);
 
 struct EntireLoanLabels {
     std::string interestPayment;  // lblInterestPayment
@@ -21,14 +18,14 @@ struct EntireLoanLabels {
 
 // The labels after a recomputation: the saving is BaseInterest minus the recomputed interest;
 // a loan that the edits made dearer reads "N/A" for both the saving and the reduction.
-EntireLoanLabels labelsAfterUpdate(const LoanSummary& summary, Currency loanAmount, const std::string& loanTypeText);
+EntireLoanLabels labelsAfterUpdate(const LoanSummary& summary, Currency loanAmount, LoanKind kind);
 
 // The labels after Undo: the stored InterestSaved, "$0.00" when its ratio to the loan is at most 0.00001.
-EntireLoanLabels labelsAfterUndo(const LoanSummary& summary, Currency loanAmount, const std::string& loanTypeText);
+EntireLoanLabels labelsAfterUndo(const LoanSummary& summary, Currency loanAmount, LoanKind kind);
 
 // The labels of a loan as its file holds it (opened, converted): the stored figures; a reverse
 // mortgage shows its final loan balance where the term reduction stands.
-EntireLoanLabels labelsAsStored(const LoanSummary& summary, const std::string& loanTypeText);
+EntireLoanLabels labelsAsStored(const LoanSummary& summary, LoanKind kind);
 
 // True when |amount / loanAmount| is at most 0.00001 (no saving worth showing).
 bool isNegligibleSaving(Currency amount, Currency loanAmount);

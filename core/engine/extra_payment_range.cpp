@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/common/date.h"
+#include "core/common/loan_arithmetic.h"
 #include "core/common/money_text.h"
 #include "core/common/numeric_text.h"
 #include "core/engine/row_edits.h"
@@ -101,7 +102,7 @@ ExtraPaymentRangeResult ApplyExtraPaymentRange(const std::string& workingFile, c
     const Currency value = *amount;
     for (long n = std::max(first, 1L); n <= last && n <= count; ++n) {
         auto row = rows.row(n);
-        if (!row || row->YearNo != (n + p - 1) / p) break;
+        if (!row || row->YearNo != yearOfPayment(n, p)) break;
         row->ExtraPayment = value;
         if (!rows.put(n, *row)) return failed(describeEdit(EditStatus::WriteFailed));
         ++result.rowsWritten;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/loan_arithmetic.h"
 #include "core/common/money_text.h"
 #include "core/common/numeric_text.h"
 #include "core/common/rounding.h"
@@ -39,7 +40,7 @@ Currency writeAmortizingRows(const Terms& t, RecordImage& file, Currency& paymen
     Currency totalInterest;
     for (int n = 1; n <= t.n; ++n) {
         ScheduleRow row;
-        row.YearNo = static_cast<std::int16_t>((n + t.p - 1) / t.p);
+        row.YearNo = static_cast<std::int16_t>(yearOfPayment(n, t.p));
         row.PayNo = static_cast<std::int16_t>(n);
         auto date = t.p == 12 ? addMonths(t.start, n) : addDays(t.start, 14 * n);
         if (!date) throw DatesOutOfRange();
@@ -67,14 +68,14 @@ struct ReverseTotals {
 
 ReverseTotals writeReverseRows(const Terms& t, RecordImage& file) {
     const double i = t.rate / 1200.0;
-    double m = t.rate == 0 ? t.amount / t.n : t.amount / ((std::pow(1.0 + i, t.n) - 1.0) / i);
+    double m = reverseAdvanceDividingByGrowth(t.amount, t.rate, t.n);
     m = m - std::floor(m) >= 0.5 ? std::floor(m) + 1.0 : std::floor(m);
     double accrued = 0;
     ReverseTotals totals;
     totals.advance = m;
     for (int n = 1; n <= t.n; ++n) {
         ScheduleRow row;
-        row.YearNo = static_cast<std::int16_t>((n + 11) / 12);
+        row.YearNo = static_cast<std::int16_t>(yearOfPayment(n, 12));
         row.PayNo = static_cast<std::int16_t>(n);
         auto date = addMonths(t.start, n - 1);
         if (!date) throw DatesOutOfRange();
@@ -145,7 +146,7 @@ GenerationOutcome generateLoan(const LoanInputs& inputs, DateValue today) {
     t.rate = *rate;
     t.rateSingle = static_cast<float>(*rate);
     t.term = *term;
-    t.p = inputs.type == LoanType::Biweekly ? 26 : 12;
+    t.p = inputs.type.paymentsPerYear();
     const auto n = paymentCountFor(t.term, inputs.unit, t.p);
     if (!n) {
         outcome.stop = GenerationStop::TooManyPayments;
@@ -156,7 +157,7 @@ GenerationOutcome generateLoan(const LoanInputs& inputs, DateValue today) {
         return outcome;
     }
     t.n = *n;
-    t.years = (t.n + t.p - 1) / t.p;
+    t.years = static_cast<int>(yearOfPayment(t.n, t.p));
 
     GeneratedLoan loan;
     const auto typedStart = parseDate(inputs.startText);
@@ -167,9 +168,7 @@ GenerationOutcome generateLoan(const LoanInputs& inputs, DateValue today) {
     try {
         RecordImage& file = loan.file;
         file.reserve(rowRecord(t.n));
-        file.write(kBannerRecord, textRecord(kBannerText));
-        file.write(kDescriptionRecord, textRecord(inputs.description));
-        file.write(kSignatureRecord, textRecord(kSignatureText));
+        writeLoanFileHead(file, inputs.description);
 
         LoanHeader header;
         header.LoanAmount = t.amountCurrency;
@@ -177,15 +176,15 @@ GenerationOutcome generateLoan(const LoanInputs& inputs, DateValue today) {
         header.TermCount = static_cast<float>(t.term);
         header.TermUnit = static_cast<std::int16_t>(inputs.unit);
         header.StartDate = t.start;
-        header.LoanTypeCode = static_cast<std::int16_t>(inputs.type);
-        header.PaymentFrequency = inputs.type == LoanType::Biweekly ? 2 : 0;
+        header.LoanTypeCode = inputs.type.code();
+        header.PaymentFrequency = inputs.type.paymentFrequencyCode();
         header.Description = inputs.description;
         file.write(kHeaderRecord, header.encode());
 
         LoanSummary summary;
         DateValue lastDate = 0;
         double basePayment = 0;
-        if (inputs.type == LoanType::ReverseMortgage) {
+        if (inputs.type.isReverse()) {
             const ReverseTotals totals = writeReverseRows(t, file);
             const Currency advances = Currency::fromDouble(totals.advance * t.n);
             summary.BaseInterest = summary.TotalInterest = totals.lastInterest;

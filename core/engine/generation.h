@@ -18,7 +18,7 @@ struct LoanInputs {
     std::string startText;        // "d"
     std::string description;      // "txtLoanDescription"
     TermUnit unit = TermUnit::Years;
-    LoanType type = LoanType::FixedRate;
+    LoanKind type = LoanType::FixedRate;
 };
 
 // Why generation stopped without writing anything.

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/common/loan_arithmetic.h"
 #include "core/common/numeric_text.h"
 #include "core/engine/compaction.h"
 #include "core/engine/entire_loan_labels.h"
@@ -23,8 +24,8 @@ Currency baselineFixed(const ImportTerms& terms, long n0, Currency fallback) {
     const auto amount = parseNumber(terms.amountText);
     const auto rate = parseNumber(terms.rateText);
     if (!amount || !rate) return fallback;
-    const double i = *rate / (100.0 * terms.paymentsPerYear);
-    const double m = *amount * i / (1.0 - std::pow(1.0 + i, -static_cast<double>(n0)));
+    const double i = *rate / (100.0 * terms.kind.paymentsPerYear());
+    const double m = levelPaymentAtPeriodicRate(*amount, i, static_cast<double>(n0));
     return Currency::tryFromDouble(n0 * m - *amount).value_or(fallback);
 }
 
@@ -39,10 +40,10 @@ Currency baselineAdjustable(const RecordImage& image, long count, long n0, Curre
             rate = ScheduleRow::decode(*image.read(rowRecord(n))).Rate;
             if ((n - 1) % 12 == 0) {
                 const long k = (n - 1) / 12;
-                q = b * (rate / 1200.0) / (1.0 - std::pow(1.0 + rate / 1200.0, -static_cast<double>(n0 - 12 * k)));
+                q = levelPaymentAtPeriodicRate(b, rate / 1200.0, static_cast<double>(n0 - 12 * k));
             }
         }
-        const double interest = b * rate / 1200.0;
+        const double interest = periodInterest(b, rate, 12);
         sum += interest;
         b -= q - interest;
     }
@@ -59,11 +60,11 @@ bool importLoad(RecordImage& image, const ImportTerms& terms, std::string& reaso
         LoanHeader header = LoanHeader::decode(*headerRecord);
         LoanSummary s = LoanSummary::decode(*summaryRecord);
         Record h = *headerRecord;
-        putInt16(h, 26, terms.loanTypeCode);
+        putInt16(h, 26, terms.kind.code());
         putInt16(h, 16, static_cast<std::int16_t>(terms.unit));
         image.write(kHeaderRecord, h);
 
-        const int p = terms.paymentsPerYear;
+        const int p = terms.kind.paymentsPerYear();
         const Currency P = header.LoanAmount;
         if (P <= Currency()) invalid("the loan amount is not positive");
         const long n0 = s.TermPayments;
@@ -77,9 +78,9 @@ bool importLoad(RecordImage& image, const ImportTerms& terms, std::string& reaso
         long lastRow = last;
         for (long n = 1; n <= last; ++n) {
             ScheduleRow r = ScheduleRow::decode(*image.read(rowRecord(n)));
-            r.YearNo = static_cast<std::int16_t>((n + p - 1) / p);
+            r.YearNo = static_cast<std::int16_t>(yearOfPayment(n, p));
             if (n == 1) s.FirstCalendarYear = static_cast<std::int16_t>(calendarYear(r.PayDate));
-            r.Interest = Currency::fromDouble(static_cast<double>(r.Rate) * B.toDouble() / (100.0 * p));
+            r.Interest = interestHeldInCurrency(B.toDouble(), r.Rate, p);
             totalInterest += r.Interest;
             if (B >= r.Payment) {
                 r.Principal = r.Payment - r.Interest;
@@ -105,7 +106,7 @@ bool importLoad(RecordImage& image, const ImportTerms& terms, std::string& reaso
         const ScheduleRow final = ScheduleRow::decode(*image.read(rowRecord(lastRow)));
         s.LastCalendarYear = static_cast<std::int16_t>(calendarYear(final.PayDate));
         s.PaymentCount = static_cast<std::int16_t>(lastRow);
-        s.PayoffYear = static_cast<std::int16_t>((lastRow + p - 1) / p);
+        s.PayoffYear = static_cast<std::int16_t>(yearOfPayment(lastRow, p));
         s.TotalInterest = totalInterest;
         s.TotalPayment = totalInterest + P;
         s.TermReduction = static_cast<std::int16_t>(n0 - lastRow);
@@ -114,7 +115,7 @@ bool importLoad(RecordImage& image, const ImportTerms& terms, std::string& reaso
         s.EarlyPrincipal = totalExtra;
         DeleteEmptyData(image, lastRow);
 
-        if (terms.loanTypeCode == static_cast<std::int16_t>(LoanType::AdjustableRate)) {
+        if (terms.kind.isAdjustable()) {
             s.RateChanged = 1;
             s.BaseInterest = baselineAdjustable(image, lastRow, n0, P, s.BaseInterest);
         } else {

@@ -11,11 +11,10 @@ namespace vh {
 
 // The loan terms importLoad takes from the loan panel.
 struct ImportTerms {
-    std::int16_t loanTypeCode = 1;
+    LoanKind kind = LoanType::FixedRate;
     TermUnit unit = TermUnit::Years;
     std::string amountText;  // p
     std::string rateText;    // r
-    int paymentsPerYear = 12;
 };
 
 // importLoad on an image of converted records: interest, principal and balances recomputed

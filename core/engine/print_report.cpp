@@ -47,9 +47,9 @@ public:
         : p_(p),
           req_(request),
           file_(file),
-          reverse_(request.loanType == "Reverse Mortgage"),
-          biweekly_(request.loanType == "Biweekly"),
-          perYear_(biweekly_ ? 26 : 12),
+          reverse_(request.loanKind.isReverse()),
+          biweekly_(request.loanKind.isBiweekly()),
+          perYear_(request.loanKind.paymentsPerYear()),
           groupsPerPage_(biweekly_ ? 2 : 4) {}
 
     bool run() {
@@ -111,7 +111,7 @@ private:
         const std::string word = termWord(header_.TermUnit);
         line(80, word + " in Loan:  " + number(header_.TermCount) + word);
         p_.printAt(10, "Loan Starting Date:  " + std::string(" ") + formatDate(header_.StartDate));
-        line(45, "Loan Type:  " + std::string(" ") + loanTypeText(header_.LoanTypeCode));
+        line(45, "Loan Type:  " + std::string(" ") + header_.kind().caption());
         emptyLine();
         columnHeadings();
         p_.setBold(false);

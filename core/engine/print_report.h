@@ -8,6 +8,7 @@
 #include "core/common/record_file.h"
 #include "core/engine/print_choices.h"
 #include "core/engine/report_printer.h"
+#include "core/formats/loan_kind.h"
 
 namespace vh {
 
@@ -15,7 +16,7 @@ struct ReportRequest {
     ReportKind kind = ReportKind::Statement;
     PrintChoices choices;
     bool compact = false;  // leaves out the spacing lines and the first page's number
-    std::string loanType;  // the main window's loan type text: chooses the columns
+    LoanKind loanKind = LoanType::FixedRate;  // the loan panel's: chooses the columns
 };
 
 // Prints the heading, the loan block, the kind's body and the closing summary. False when a

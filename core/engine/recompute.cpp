@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/common/file_ops.h"
+#include "core/common/loan_arithmetic.h"
 #include "core/common/rounding.h"
 #include "core/engine/compaction.h"
 #include "core/engine/schedule_math.h"
@@ -24,7 +25,7 @@ class Recomputation {
 public:
     Recomputation(RecordImage& image, const RecomputeInputs& inputs)
         : image_(image), in_(inputs), L_(inputs.currentLoanAmount), p_(inputs.paymentsPerYear),
-          adjustable_(inputs.loanTypeText == "Adjustable Rate") {}
+          adjustable_(inputs.loanKind.isAdjustable()) {}
 
     RecomputeResult run() {
         load();
@@ -40,7 +41,7 @@ public:
         result.scrollMax = scrollMaxFor(N_, p_);
         result.compacted = compact_;
         result.appendedRows = appended_;
-        result.labels = labelsAfterUpdate(s_, L_, in_.loanTypeText);
+        result.labels = labelsAfterUpdate(s_, L_, in_.loanKind);
         result.summary = s_;
         return result;
     }
@@ -67,8 +68,7 @@ private:
         if (!header || !summary) fail(RecomputeStatus::NotALoanFile, "the file has no loan header or summary");
         h_ = LoanHeader::decode(*header);
         s_ = LoanSummary::decode(*summary);
-        if (h_.LoanTypeCode == static_cast<std::int16_t>(LoanType::ReverseMortgage) ||
-            in_.loanTypeText == "Reverse Mortgage")
+        if (h_.kind().isReverse() || in_.loanKind.isReverse())
             fail(RecomputeStatus::Damaged, "a reverse mortgage has no schedule to recompute");
         N_ = s_.PaymentCount;
         T_ = s_.TermPayments;
@@ -93,7 +93,7 @@ private:
             }
             if (r.AutoPayment == 1 && r.ManualPayment == 0) r.Payment = P_;
             r.YearNo = yearOf(n);
-            r.Interest = C2(static_cast<double>(r.Rate) * B_.toDouble() / (100.0 * p_));
+            r.Interest = interestInCents(B_.toDouble(), r.Rate, p_);
             I_ += r.Interest;
             r.Principal = B_ >= r.Payment ? r.Payment - r.Interest : B_;
             r.RemainingPrincipal = B_ - r.Principal - r.ExtraPayment;
@@ -113,7 +113,7 @@ private:
         if (N_ < T_) extend();
     }
 
-    std::int16_t yearOf(long n) const { return static_cast<std::int16_t>((n + p_ - 1) / p_); }
+    std::int16_t yearOf(long n) const { return static_cast<std::int16_t>(yearOfPayment(n, p_)); }
 
     DateValue dateAfter(DateValue start, long periods) const {
         const auto date = p_ == 12 ? addMonths(start, static_cast<int>(periods)) : addDays(start, static_cast<int>(14 * periods));
@@ -138,7 +138,7 @@ private:
                 if (auto pay = yearStartPayment(B_, R, static_cast<int>(T_ - (n - 1)))) P_ = *pay;
             }
             r.Payment = adjustable_ ? P_ : Q;
-            r.Interest = Currency::fromDouble(static_cast<double>(R) * B_.toDouble() / (100.0 * p_));
+            r.Interest = interestHeldInCurrency(B_.toDouble(), R, p_);
             I_ += r.Interest;
             r.Principal = B_ >= r.Payment ? r.Payment - r.Interest : B_;
             const Currency after = B_ - r.Principal;
@@ -172,7 +172,7 @@ private:
         r.PayNo = static_cast<std::int16_t>(n);
         r.PayDate = dateAfter(D, k);
         r.Rate = R;
-        r.AutoPayment = h_.LoanTypeCode == static_cast<std::int16_t>(LoanType::AdjustableRate) ? 1 : 0;
+        r.AutoPayment = h_.kind().isAdjustable() ? 1 : 0;
         r.ManualPayment = 0;
         r.ExtraPayment = Currency();
         r.EscrowPayment = Currency();
@@ -186,7 +186,7 @@ private:
         row_ = static_cast<int>(m);
         ScheduleRow r = appendedRow(prev, m, R, D, m - first);
         r.Payment = Q;
-        r.Interest = C2(static_cast<double>(R) * B_.toDouble() / (100.0 * p_));
+        r.Interest = interestInCents(B_.toDouble(), R, p_);
         r.Principal = B_ < Q ? B_ : Q - r.Interest;
         const Currency after = B_ - r.Principal;
         r.RemainingPrincipal = writtenAsZero(after, r.Payment) ? Currency() : after;
@@ -200,14 +200,15 @@ private:
     // zero before payment T pays just the balance and ends the schedule there.
     void finalAdjustablePayments(const ScheduleRow& prev, long n, float R, DateValue D, long first) {
         if (n % 12 == 0) {
-            if (auto a = Currency::tryFromDouble(annuitySingleG(B_.toDouble(), R, static_cast<int>(T_ - n)))) P_ = *a;
+            const int left = static_cast<int>(T_ - n);
+            if (auto a = Currency::tryFromDouble(annuityPaymentSingleGrowth(B_.toDouble(), R, left))) P_ = *a;
         }
         ScheduleRow before = prev;
         for (long m = n + 1; m <= T_; ++m) {
             row_ = static_cast<int>(m);
             ScheduleRow r = appendedRow(before, m, R, D, m - first);
             r.Payment = P_;
-            r.Interest = C2(static_cast<double>(R) * B_.toDouble() / (100.0 * p_));
+            r.Interest = interestInCents(B_.toDouble(), R, p_);
             I_ += r.Interest;
             r.Principal = P_ - r.Interest;
             bool last = m == T_;
@@ -257,14 +258,14 @@ private:
             if ((n - 1) % 12 == 0) {
                 if (auto pay = comparisonPayment(b, r.Rate, static_cast<int>(T_ - (n - 1)))) q = *pay;
             }
-            const Currency i = C2(static_cast<double>(r.Rate) * b.toDouble() / 1200.0);
+            const Currency i = interestInCents(b.toDouble(), r.Rate, 12);
             bi += i;
             b -= q - i;
             lastRate = r.Rate;
             if (r.RemainingPrincipal < Currency() || withinPayoffThreshold(r.RemainingPrincipal, L_)) break;
         }
         for (long n = N_ + 1; n <= T_; ++n) {
-            const Currency i = C2(static_cast<double>(lastRate) * b.toDouble() / 1200.0);
+            const Currency i = interestInCents(b.toDouble(), lastRate, 12);
             bi += i;
             b -= q - i;
         }
@@ -292,12 +293,12 @@ private:
 }  // namespace
 
 int scrollMaxFor(int paymentCount, int paymentsPerYear) {
-    const int years = (paymentCount + paymentsPerYear - 1) / paymentsPerYear;
+    const int years = static_cast<int>(yearOfPayment(paymentCount, paymentsPerYear));
     return paymentsPerYear * years - 12;
 }
 
 int enabledYearButtonsFor(int paymentCount, int paymentsPerYear) {
-    const int years = (paymentCount + paymentsPerYear - 1) / paymentsPerYear;
+    const int years = static_cast<int>(yearOfPayment(paymentCount, paymentsPerYear));
     return std::clamp(years, 0, 30);
 }
 
@@ -317,7 +318,7 @@ RecomputeResult recomputeSchedule(RecordImage& image, const RecomputeInputs& inp
     return result;
 }
 
-RecomputeResult cmdUpdate_Click(const std::string& workingFilePath, const RecomputeInputs& inputs) {
+RecomputeResult recomputeWorkingFile(const std::string& workingFilePath, const RecomputeInputs& inputs) {
     RecomputeResult result;
     auto bytes = readWholeFile(workingFilePath, kMaxLoanFileBytes);
     if (!bytes) {

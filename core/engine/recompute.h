@@ -1,5 +1,5 @@
 #pragma once
-// Update (cmdUpdate_Click): the whole schedule recomputed from the rates, payments and extra
+// Update: the whole schedule recomputed from the rates, payments and extra
 // payments stored in its rows, the early payoff and the extension of a shortened schedule, the
 // adjustable loan's yearly payment and comparison schedule, and the summary.
 
@@ -14,7 +14,7 @@ namespace vh {
 
 // The program-wide values the recomputation depends on.
 struct RecomputeInputs {
-    std::string loanTypeText;    // the main window's LoanType text; only "Adjustable Rate" changes the algorithm
+    LoanKind loanKind = LoanType::FixedRate;  // the loan panel's; only an adjustable loan changes the algorithm
     Currency currentLoanAmount;  // CurrentLoanAmount: the opening balance and the divisor of the thresholds
     int paymentsPerYear = 12;    // PaymentsPerYear: 12, or 26 for a biweekly loan
 };
@@ -49,7 +49,7 @@ RecomputeResult recomputeSchedule(RecordImage& image, const RecomputeInputs& inp
 // Update on the working file: reads it, recomputes, and replaces it whole (through a temporary
 // file and a rename), so there is always a complete working file. A handle kept open on the old
 // file must be reopened afterwards. A stale "tempDeleteData._dh" beside it is removed.
-RecomputeResult cmdUpdate_Click(const std::string& workingFilePath, const RecomputeInputs& inputs);
+RecomputeResult recomputeWorkingFile(const std::string& workingFilePath, const RecomputeInputs& inputs);
 
 // The scroll maximum and the number of enabled year buttons for N payments.
 int scrollMaxFor(int paymentCount, int paymentsPerYear);

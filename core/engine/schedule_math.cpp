@@ -2,23 +2,19 @@
 
 #include <cmath>
 
+#include "core/common/loan_arithmetic.h"
 #include "core/common/rounding.h"
 
 namespace vh {
 
-double annuitySingleG(double balance, float rate, int months) {
-    const float g = 1.0f + rate / 1200.0f;
-    return (static_cast<double>(rate) * balance / 1200.0) / (1.0 - 1.0 / std::pow(static_cast<double>(g), months));
-}
-
 std::optional<Currency> yearStartPayment(Currency balance, float rate, int months) {
-    const auto a = Currency::tryFromDouble(annuitySingleG(balance.toDouble(), rate, months));
+    const auto a = Currency::tryFromDouble(annuityPaymentSingleGrowth(balance.toDouble(), rate, months));
     if (!a) return std::nullopt;
     return Currency::tryFromDouble(PR(a->toDouble()));
 }
 
 std::optional<Currency> comparisonPayment(Currency balance, float rate, int months) {
-    return Currency::tryFromDouble(PR(annuitySingleG(balance.toDouble(), rate, months)));
+    return Currency::tryFromDouble(PR(annuityPaymentSingleGrowth(balance.toDouble(), rate, months)));
 }
 
 bool withinPayoffThreshold(Currency remaining, Currency loanAmount) {

@@ -7,14 +7,13 @@
 
 namespace vh {
 
-// (r·B/1200) / (1 − 1/g^m) with g = 1 + r/1200 computed in single precision.
-double annuitySingleG(double balance, float rate, int months);
-
-// The adjustable loan's payment at a year start: the annuity converted to Currency, then the
-// two-stage payment rounding. Nullopt when a conversion fails (a rate of 0, no months left).
+// The adjustable loan's payment at a year start: the single-growth annuity held in Currency
+// (rounded to ten-thousandths), then the two-stage payment rounding. Nullopt when a conversion
+// fails (a rate of 0, no months left).
 std::optional<Currency> yearStartPayment(Currency balance, float rate, int months);
 
-// The comparison schedule's payment: the payment rounding applied to the annuity itself.
+// The comparison schedule's payment: the payment rounding applied to the single-growth annuity
+// itself, never held in Currency first.
 std::optional<Currency> comparisonPayment(Currency balance, float rate, int months);
 
 // `remaining` / `loanAmount`, rounded to single precision, is at most 0.0001.

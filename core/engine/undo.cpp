@@ -16,7 +16,7 @@ bool snapshotBeforeAmortizationEdit(const std::string& workingFile, const std::s
     return changesPending || TakeUndoSnapshot(workingFile, undoCopy);
 }
 
-UndoResult undoEdits(const std::string& workingFile, const std::string& undoCopy, const std::string& loanTypeText,
+UndoResult undoEdits(const std::string& workingFile, const std::string& undoCopy, LoanKind kind,
                      Currency loanAmount, int paymentsPerYear) {
     UndoResult result;
     auto bytes = readWholeFile(undoCopy, kMaxLoanFileBytes);
@@ -37,7 +37,7 @@ UndoResult undoEdits(const std::string& workingFile, const std::string& undoCopy
     }
     result.ok = true;
     result.summary = LoanSummary::decode(*summary);
-    result.labels = labelsAfterUndo(result.summary, loanAmount, loanTypeText);
+    result.labels = labelsAfterUndo(result.summary, loanAmount, kind);
     if (paymentsPerYear >= 1 && result.summary.PaymentCount >= 0) {
         result.enabledYearButtons = enabledYearButtonsFor(result.summary.PaymentCount, paymentsPerYear);
         result.scrollMax = scrollMaxFor(result.summary.PaymentCount, paymentsPerYear);

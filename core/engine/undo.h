@@ -30,7 +30,7 @@ struct UndoResult {
 // Undo (cmdUndo): the undo copy replaces the working file (atomically); the labels are those of
 // its LoanSummary. The working file is untouched when the copy cannot be read or is no loan file.
 // A handle kept open on the working file must be reopened afterwards.
-UndoResult undoEdits(const std::string& workingFile, const std::string& undoCopy, const std::string& loanTypeText,
+UndoResult undoEdits(const std::string& workingFile, const std::string& undoCopy, LoanKind kind,
                      Currency loanAmount, int paymentsPerYear);
 
 }  // namespace vh

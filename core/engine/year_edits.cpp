@@ -12,7 +12,7 @@ YearRateResult setYearRate(const std::string& workingFile, int year, double rate
     YearRateResult result;
     WorkingRows rows;
     if ((result.status = rows.open(workingFile)) != EditStatus::Done) return result;
-    if (rows.header().LoanTypeCode != static_cast<std::int16_t>(LoanType::AdjustableRate)) {
+    if (!rows.header().kind().isAdjustable()) {
         result.status = EditStatus::NotAdjustable;
         return result;
     }

@@ -11,11 +11,11 @@ std::string formatLongDate(DateValue value) {
            std::to_string(civil->year);
 }
 
-std::string termReductionText(int termReduction, std::int16_t loanTypeCode, std::int16_t rateChanged) {
+std::string termReductionText(int termReduction, LoanKind kind, int rateChanged) {
     const int t = termReduction;
     if (t < 0) return "N/A";
-    if (loanTypeCode == 2) return std::to_string(t) + (t <= 1 ? " Biweek" : " Biweeks");
-    if (loanTypeCode == 3 && t == 0 && rateChanged == 1) return "N/A";
+    if (kind.isBiweekly()) return std::to_string(t) + (t <= 1 ? " Biweek" : " Biweeks");
+    if (kind.isAdjustable() && t == 0 && rateChanged == 1) return "N/A";
     return std::to_string(t) + (t <= 1 ? " Month" : " Months");
 }
 

@@ -7,14 +7,16 @@
 
 #include "core/common/currency.h"
 #include "core/common/date.h"
+#include "core/formats/loan_kind.h"
 
 namespace vh {
 
 // "March 1, 2028"; empty for a value that is no valid date.
 std::string formatLongDate(DateValue value);
 
-// "0 Biweek", "3 Months", "N/A" (a longer schedule, or an adjustable loan whose rate changed).
-std::string termReductionText(int termReduction, std::int16_t loanTypeCode, std::int16_t rateChanged);
+// "N/A" for a negative reduction; "0 Biweek", "3 Biweeks" for a biweekly loan; "N/A" for an
+// adjustable loan with no reduction once a rate was changed; otherwise "1 Month", "2 Months".
+std::string termReductionText(int termReduction, LoanKind kind, int rateChanged);
 
 // "Financial Year 3", or with the payoff sentence when the final balance is within the payoff
 // threshold of the loan amount. Nullopt when the loan amount is 0 (the ratio has no value).

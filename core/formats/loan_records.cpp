@@ -91,22 +91,10 @@ const RecordLayout<ScheduleRow>& ScheduleRow::layout() { return rowLayout(); }
 Record ScheduleRow::encode() const { return rowLayout().encode(*this); }
 ScheduleRow ScheduleRow::decode(const Record& r) { return rowLayout().decode(r); }
 
-int paymentsPerYearFor(std::int16_t loanTypeCode) { return loanTypeCode == 2 ? 26 : 12; }
-
-std::string loanTypeText(std::int16_t loanTypeCode) {
-    switch (loanTypeCode) {
-        case 1: return "Fixed Rate";
-        case 2: return "Biweekly";
-        case 3: return "Adjustable Rate";
-        case 9: return "Reverse Mortgage";
-        default: return {};
-    }
-}
-
-std::int16_t loanTypeCodeFor(const std::string& text) {
-    for (std::int16_t code : {1, 2, 3, 9})
-        if (loanTypeText(code) == text) return code;
-    return 0;
+void writeLoanFileHead(RecordImage& file, const std::string& description) {
+    file.write(kBannerRecord, textRecord(kBannerText));
+    file.write(kDescriptionRecord, textRecord(description));
+    file.write(kSignatureRecord, textRecord(kSignatureText));
 }
 
 bool passesLoanFileCheck(const Record* signatureRecord) {

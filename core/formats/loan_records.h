@@ -9,6 +9,8 @@
 #include "core/common/currency.h"
 #include "core/common/date.h"
 #include "core/common/record.h"
+#include "core/common/record_file.h"
+#include "core/formats/loan_kind.h"
 
 namespace vh {
 
@@ -28,7 +30,6 @@ extern const char* const kBannerText;
 extern const char* const kSignatureText;
 extern const char* const kProductName;
 
-enum class LoanType : std::int16_t { FixedRate = 1, Biweekly = 2, AdjustableRate = 3, ReverseMortgage = 9 };
 enum class TermUnit : std::int16_t { Years = 1, Months = 2, Biweeks = 3 };
 
 struct LoanHeader {
@@ -40,6 +41,8 @@ struct LoanHeader {
     std::int16_t LoanTypeCode = 0;
     std::int16_t PaymentFrequency = 0;
     std::string Description;  // 38 characters at most once stored
+
+    LoanKind kind() const { return LoanKind::fromCode(LoanTypeCode); }
 
     static const RecordLayout<LoanHeader>& layout();
     Record encode() const;
@@ -95,12 +98,8 @@ struct ScheduleRow {
     static ScheduleRow decode(const Record& r);
 };
 
-// Payments per year of a loan type code: 26 for a biweekly loan, 12 for all others.
-int paymentsPerYearFor(std::int16_t loanTypeCode);
-// "Fixed Rate", "Biweekly", "Adjustable Rate", "Reverse Mortgage"; empty for other codes.
-std::string loanTypeText(std::int16_t loanTypeCode);
-// The code of a loan-type text, 0 when it is none of the four.
-std::int16_t loanTypeCodeFor(const std::string& text);
+// Records 1 to 3 of a new loan file: the banner, the description and the signature.
+void writeLoanFileHead(RecordImage& file, const std::string& description);
 
 // The loan-file check: record 3 begins with "This is Vardenholtledgers 200" (case-sensitive).
 bool passesLoanFileCheck(const Record* signatureRecord);

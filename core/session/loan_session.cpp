@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/common/file_ops.h"
+#include "core/common/loan_arithmetic.h"
 #include "core/common/record_file.h"
 #include "core/formats/config_file.h"
 #include "core/formats/loan_file_save.h"
@@ -22,7 +23,7 @@ public:
     std::string saveFileName(const std::string&) override { return {}; }
     void message(const std::string&) override {}
     void warning(const std::string&) override {}
-    std::string panelLoanType() const override { return "Fixed Rate"; }
+    LoanKind panelLoanKind() const override { return LoanType::FixedRate; }
     TermUnit panelTermUnit() const override { return TermUnit::Years; }
     void closeCharts() override {}
     void closeLoanWindows() override {}
@@ -45,7 +46,7 @@ NoHost& noHost() {
 
 int yearsOf(int paymentCount, int paymentsPerYear) {
     if (paymentCount <= 0 || paymentsPerYear <= 0) return 0;
-    return (paymentCount + paymentsPerYear - 1) / paymentsPerYear;
+    return static_cast<int>(yearOfPayment(paymentCount, paymentsPerYear));
 }
 
 // The program's working file and undo copy go at exit: a loan saved onto one of them would go
@@ -151,7 +152,7 @@ void LoanSession::removeWorkingFiles() {
     undoCopy_.clear();
 }
 
-RecomputeInputs LoanSession::recomputeInputs() const { return {loanType_, loanAmount_, paymentsPerYear_}; }
+RecomputeInputs LoanSession::recomputeInputs() const { return {kind_, loanAmount_, paymentsPerYear()}; }
 
 GenerationOutcome LoanSession::newLoanCalculation(const LoanInputs& inputs, DateValue today) {
     removeWorkingFiles();
@@ -167,8 +168,7 @@ GenerationOutcome LoanSession::newLoanCalculation(const LoanInputs& inputs, Date
     undoCopy_ = vh::undoCopyPath(folder_);
     loanAmount_ = loan.loanAmount;
     startDate_ = loan.startDate;
-    paymentsPerYear_ = loan.paymentsPerYear;
-    loanType_ = vh::loanTypeText(static_cast<std::int16_t>(inputs.type));
+    kind_ = inputs.type;
     // A loan without a file counts as unsaved.
     setEditState(fileName_.empty(), false);
     setLoanYears(loan.financialYears);
@@ -252,10 +252,9 @@ void LoanSession::keepShownLoan() {
 void LoanSession::showLoaded(const LoadedLoan& loan) {
     if (loan.header) {
         takeLoanValues(*loan.header);
-        const std::string type = vh::loanTypeText(loan.header->LoanTypeCode);
-        loanType_ = type.empty() ? view_->panelLoanType() : type;
+        const LoanKind stored = loan.header->kind();
+        kind_ = stored.isKnown() ? stored : view_->panelLoanKind();
     }
-    paymentsPerYear_ = loanType_ == "Biweekly" ? 26 : 12;
     setEditState(fileName_.empty(), false);
     setLoanYears(loan.summary ? loan.summary->PayoffYear : 0);
     view_->showLoadedLoan(loan);
@@ -274,8 +273,7 @@ void LoanSession::convertOldFile(const std::string& path) {
     dialogFileName_ = path;
     loanAmount_ = loan.loanAmount;
     startDate_ = loan.startDate;
-    paymentsPerYear_ = loan.paymentsPerYear;
-    loanType_ = loan.loanTypeText;
+    kind_ = loan.kind;
     setEditState(false, false);
     setLoanYears(loan.summary.PayoffYear);
     view_->showConvertedLoan(loan);
@@ -294,7 +292,7 @@ SaveOutcome LoanSession::saveTo(bool saveAs) {
         if (target.empty()) return SaveOutcome::Cancelled;
     }
     // A reverse mortgage's Save takes no edits of the schedule along; Save As does.
-    const bool reverse = !saveAs && loanType_ == "Reverse Mortgage";
+    const bool reverse = !saveAs && kind_.isReverse();
     const bool takesChanges = unsaved_ && !reverse;
     if (takesChanges && !applyPendingUpdate("The loan was not saved to '" + target + "'")) return SaveOutcome::Failed;
     const bool existed = fileExists(target);
@@ -364,7 +362,7 @@ bool LoanSession::exitProgram(std::int16_t leftTwips, std::int16_t topTwips) {
 }
 
 RecomputeResult LoanSession::update(std::string_view refusal) {
-    RecomputeResult result = cmdUpdate_Click(workingFile_, recomputeInputs());
+    RecomputeResult result = recomputeWorkingFile(workingFile_, recomputeInputs());
     if (!result.ok()) {
         view_->updateRefused(result.error);
         const std::string why = "could not be applied to the schedule (" + result.error + ")";
@@ -373,7 +371,7 @@ RecomputeResult LoanSession::update(std::string_view refusal) {
         return result;
     }
     setEditState(unsaved_, false);
-    setLoanYears(yearsOf(result.paymentCount, paymentsPerYear_));
+    setLoanYears(yearsOf(result.paymentCount, paymentsPerYear()));
     view_->showUpdate(result);
     return result;
 }
@@ -384,8 +382,8 @@ bool LoanSession::applyPendingUpdate(std::string_view refusal) {
 }
 
 UndoResult LoanSession::undo() {
-    UndoResult result = undoEdits(workingFile_, undoCopy_, loanType_, loanAmount_, paymentsPerYear_);
-    if (result.ok) setLoanYears(yearsOf(result.summary.PaymentCount, paymentsPerYear_));
+    UndoResult result = undoEdits(workingFile_, undoCopy_, kind_, loanAmount_, paymentsPerYear());
+    if (result.ok) setLoanYears(yearsOf(result.summary.PaymentCount, paymentsPerYear()));
     return result;
 }
 

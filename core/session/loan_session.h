@@ -48,8 +48,9 @@ public:
     const std::string& fileName() const { return fileName_; }
     // The loan file dialog's name: the last name chosen.
     const std::string& dialogFileName() const { return dialogFileName_; }
-    const std::string& loanTypeText() const { return loanType_; }
-    int paymentsPerYear() const { return paymentsPerYear_; }
+    LoanKind loanKind() const { return kind_; }
+    // PaymentsPerYear.
+    int paymentsPerYear() const { return kind_.paymentsPerYear(); }
     Currency loanAmount() const { return loanAmount_; }
     DateValue startDate() const { return startDate_; }
     // The start date as the loan panel's start field sets it while a loan is typed.
@@ -126,8 +127,7 @@ private:
     std::string undoCopy_;
     std::string fileName_;
     std::string dialogFileName_;
-    std::string loanType_ = "Fixed Rate";
-    int paymentsPerYear_ = 12;
+    LoanKind kind_ = LoanType::FixedRate;
     Currency loanAmount_;
     DateValue startDate_ = 0;
     int loanYears_ = 0;

@@ -7,6 +7,7 @@
 
 #include "core/common/cp1252.h"
 #include "core/common/file_ops.h"
+#include "core/common/loan_arithmetic.h"
 #include "core/common/money_text.h"
 #include "core/common/numeric_text.h"
 #include "core/engine/recompute.h"
@@ -98,12 +99,11 @@ Converted convertText(std::string_view text, TermUnit panelUnit) {
     const auto term = parseNumber(cp1252ToUtf8(termItem));
     if (!term || !std::isfinite(static_cast<float>(*term))) invalid("the term is not a number: '" + cp1252ToUtf8(termItem) + "'");
 
-    LoanType type;
-    if (typeText == "Fixed Rate") type = LoanType::FixedRate;
-    else if (typeText == "Biweekly") type = LoanType::Biweekly;
-    else if (typeText == "Adjustable Rate") type = LoanType::AdjustableRate;
-    else invalid("the loan type is none of \"Fixed Rate\", \"Biweekly\", \"Adjustable Rate\"");
-    const int p = paymentsPerYearFor(static_cast<std::int16_t>(type));
+    // An old file never held a reverse mortgage.
+    const std::optional<LoanKind> kind = loanKindFromCaption(typeText);
+    if (!kind || kind->isReverse())
+        invalid("the loan type is none of \"Fixed Rate\", \"Biweekly\", \"Adjustable Rate\"");
+    const int p = kind->paymentsPerYear();
 
     double termPayments = 0;
     double termYears = 0;
@@ -117,13 +117,13 @@ Converted convertText(std::string_view text, TermUnit panelUnit) {
     if (!(termPayments >= 1 && termPayments <= kMaxPayments)) invalid("the term gives no payments or more than 32,767");
 
     RecordImage& image = c.image;
-    image.write(kDescriptionRecord, textRecord(cp1252ToUtf8(description)));
+    writeLoanFileHead(image, cp1252ToUtf8(description));
     LoanHeader header;
     header.LoanAmount = amount;
     header.InterestRate = rate;
     header.TermCount = static_cast<float>(*term);
     header.StartDate = start;
-    header.LoanTypeCode = static_cast<std::int16_t>(type);
+    header.LoanTypeCode = kind->code();
     Record headerRecord = header.encode();
     std::fill(headerRecord.begin() + 62, headerRecord.end(), 0);  // fields the conversion does not set hold 0
     image.write(kHeaderRecord, headerRecord);
@@ -131,9 +131,7 @@ Converted convertText(std::string_view text, TermUnit panelUnit) {
     LoanSummary summary;
     summary.TermYears = static_cast<std::int16_t>(termYears);
     summary.TermPayments = static_cast<std::int16_t>(termPayments);
-    summary.RateChanged = type == LoanType::AdjustableRate ? 1 : 0;
-    image.write(kSignatureRecord, textRecord(kSignatureText));
-    image.write(kBannerRecord, textRecord(kBannerText));
+    summary.RateChanged = kind->isAdjustable() ? 1 : 0;
 
     long rows = 0;
     for (;;) {
@@ -143,11 +141,11 @@ Converted convertText(std::string_view text, TermUnit panelUnit) {
         if (rows == kMaxPayments) invalid("more than 32,767 payments");
         ++rows;
         ScheduleRow row;
-        row.YearNo = static_cast<std::int16_t>((rows + p - 1) / p);
+        row.YearNo = static_cast<std::int16_t>(yearOfPayment(rows, p));
         row.PayNo = static_cast<std::int16_t>(integerItem(group[1].size() > 8 ? group[1].substr(8) : std::string(), "a payment number"));
         row.PayDate = dateItem(group[2], "a payment date");
         row.Rate = singleItem(group[3], "a payment's rate");
-        row.AutoPayment = type == LoanType::AdjustableRate ? 1 : 0;
+        row.AutoPayment = kind->isAdjustable() ? 1 : 0;
         row.Payment = currencyItem(group[4], "a payment");
         row.ExtraPayment = currencyItem(group[7], "an extra payment");
         row.RemainingPrincipal = currencyItem(group[8], "a remaining principal");
@@ -156,7 +154,7 @@ Converted convertText(std::string_view text, TermUnit panelUnit) {
     }
     if (rows == 0) invalid("the file lists no payments");
     summary.PaymentCount = static_cast<std::int16_t>(rows);
-    summary.PayoffYear = static_cast<std::int16_t>((rows + p - 1) / p);
+    summary.PayoffYear = static_cast<std::int16_t>(yearOfPayment(rows, p));
     image.write(kSummaryRecord, summary.encode());
 
     ConvertedLoan& loan = c.loan;
@@ -165,12 +163,12 @@ Converted convertText(std::string_view text, TermUnit panelUnit) {
     loan.rateText = singleText(rate);
     loan.termText = cp1252ToUtf8(termItem);
     loan.startText = formatDate(start);
-    loan.loanTypeText = typeText;
+    loan.kind = *kind;
     loan.unit = unit;
     loan.loanAmount = amount;
     loan.startDate = start;
     loan.paymentsPerYear = p;
-    c.terms = {static_cast<std::int16_t>(type), unit, loan.amountText, loan.rateText, p};
+    c.terms = {*kind, unit, loan.amountText, loan.rateText};
     return c;
 }
 

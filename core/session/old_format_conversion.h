@@ -26,7 +26,7 @@ struct ConvertedLoan {
     std::string rateText;      // r
     std::string termText;      // ym, the term item as written in the old file
     std::string startText;     // d, "mm/dd/yyyy"
-    std::string loanTypeText;  // LoanType
+    LoanKind kind = LoanType::FixedRate;  // LoanType
     TermUnit unit = TermUnit::Years;  // OptionYear, or OptionMonth captioned "Months"/"Biweeks"
     Currency loanAmount;       // CurrentLoanAmount
     DateValue startDate = 0;   // CurrentStartDate

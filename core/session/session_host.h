@@ -38,9 +38,9 @@ public:
 class SessionView {
 public:
     virtual ~SessionView() = default;
-    // What the loan panel shows: the type stands when a loan file names none of the four, and
+    // What the loan panel shows: its kind stands when a loan file names none of the four, and
     // the term unit is the old-format conversion's default.
-    virtual std::string panelLoanType() const = 0;
+    virtual LoanKind panelLoanKind() const = 0;
     virtual TermUnit panelTermUnit() const = 0;
     // Both chart windows go (they show a schedule that is about to change or be saved).
     virtual void closeCharts() = 0;

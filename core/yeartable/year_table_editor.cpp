@@ -27,14 +27,14 @@ TableOpening YearTableEditor::open() {
     file.open(session_.workingFilePath(), true);
     if (const auto r = file.read(kHeaderRecord)) {
         opening.header = LoanHeader::decode(*r);
-        loan_.loanTypeCode = opening.header->LoanTypeCode;
+        loan_.fileKind = opening.header->kind();
         session_.takeLoanValues(*opening.header);
     }
-    loan_ = yearTableLoan(loan_.loanTypeCode, session_.loanTypeText(), session_.paymentsPerYear());
+    loan_ = yearTableLoan(loan_.fileKind, session_.loanKind(), session_.paymentsPerYear());
     if (const auto r = file.read(kSummaryRecord)) {
         const LoanSummary summary = LoanSummary::decode(*r);
         opening.scrollMaximum = scrollMaxFor(summary.PaymentCount, loan_.paymentsPerYear);
-        opening.labels = labelsAsStored(summary, session_.loanTypeText());
+        opening.labels = labelsAsStored(summary, session_.loanKind());
     }
     return opening;
 }

@@ -2,13 +2,13 @@
 
 namespace vh {
 
-YearTableLoan yearTableLoan(std::int16_t loanTypeCode, std::string_view loanTypeText, int paymentsPerYear) {
+YearTableLoan yearTableLoan(LoanKind fileKind, LoanKind sessionKind, int paymentsPerYear) {
     YearTableLoan loan;
     loan.paymentsPerYear = paymentsPerYear;
-    loan.loanTypeCode = loanTypeCode;
-    loan.reverseMortgage = loanTypeText == "Reverse Mortgage";
-    loan.adjustableRate = loanTypeCode == 3;
-    loan.biweekly = loanTypeCode == 2;
+    loan.fileKind = fileKind;
+    loan.reverseMortgage = sessionKind.isReverse();
+    loan.adjustableRate = fileKind.isAdjustable();
+    loan.biweekly = fileKind.isBiweekly();
     return loan;
 }
 

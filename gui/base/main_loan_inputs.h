@@ -4,10 +4,12 @@
 
 #include <QString>
 
+#include "core/formats/loan_kind.h"
+
 namespace vh::ui {
 
 struct MainLoanInputs {
-    QString loanTypeText;  // LoanType: "Fixed Rate", "Biweekly", "Adjustable Rate", "Reverse Mortgage"
+    LoanKind loanKind = LoanType::FixedRate;  // LoanType
     QString amountText;    // p
     QString rateText;      // r
     QString termText;      // ym

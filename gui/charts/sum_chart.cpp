@@ -31,10 +31,10 @@ void colour(QWidget* w, QPalette::ColorRole background, const QColor& fill, QPal
 
 }  // namespace
 
-SumChart::SumChart(const std::string& workingFile, const std::string& loanType, QWidget* parent)
+SumChart::SumChart(const std::string& workingFile, LoanKind kind, QWidget* parent)
     : ChartWindow("SumChart", "Mortgage Summary", "txtSumChartPrintHead", "txtSumChartPrintTail", "cmdPrintSumChart",
                   "Print Summary Chart", parent),
-      values_(summaryChartValues(workingFile, loanType)) {
+      values_(summaryChartValues(workingFile, kind)) {
     describeWindow(this, "The loan's totals side by side: principal, payments with and without early principal "
                          "payment, interest, early principal payment and interest saved.");
     SumChart1_ = new Graph(Graph::Style::Bars, this);

@@ -19,7 +19,7 @@ class Graph;
 class SumChart : public ChartWindow {
     Q_OBJECT
 public:
-    SumChart(const std::string& workingFile, const std::string& loanType, QWidget* parent = nullptr);
+    SumChart(const std::string& workingFile, LoanKind kind, QWidget* parent = nullptr);
 
     Graph* graph() const { return SumChart1_; }
     const SummaryChartValues& values() const { return values_; }

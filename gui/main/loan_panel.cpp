@@ -22,7 +22,8 @@ namespace vh::ui {
 namespace {
 
 constexpr int kRowHeight = 19;
-const char* const kLoanTypes[] = {"Fixed Rate", "Adjustable Rate", "Biweekly", "Reverse Mortgage"};
+constexpr LoanType kLoanTypes[] = {LoanType::FixedRate, LoanType::AdjustableRate, LoanType::Biweekly,
+                                   LoanType::ReverseMortgage};
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -77,7 +78,7 @@ LoanPanel::LoanPanel(AppState& state, Platform& platform, QWidget* parent)
     QLabel* typeCaption = addLabel("Label7", "Loan Type", 392, 40, 66);
     loanType_ = new QComboBox(this);
     loanType_->setObjectName("LoanType");
-    for (const char* t : kLoanTypes) loanType_->addItem(t);
+    for (const LoanType t : kLoanTypes) loanType_->addItem(qs(LoanKind(t).caption()));
     loanType_->setGeometry(460, 40, 136, kRowHeight + 1);
     nameByCaption(loanType_, typeCaption);
     QLabel* startCaption = addLabel("Label4", "Starting Date", 600, 40, 90);
@@ -161,13 +162,12 @@ LoanInputs LoanPanel::inputs() const {
         in.unit = TermUnit::Years;
     else
         in.unit = optionMonth_->text() == "Biweeks" ? TermUnit::Biweeks : TermUnit::Months;
-    const std::int16_t code = loanTypeCodeFor(loanType_->currentText().toStdString());
-    in.type = code ? static_cast<LoanType>(code) : LoanType::FixedRate;
+    in.type = loanKind();
     return in;
 }
 
 MainLoanInputs LoanPanel::mainInputs() const {
-    return {loanType_->currentText(), p_->text(), r_->text(), ym_->text(), optionYear_->isChecked(), d_->text()};
+    return {loanKind(), p_->text(), r_->text(), ym_->text(), optionYear_->isChecked(), d_->text()};
 }
 
 void LoanPanel::showTerms(const LoanHeader& header) {
@@ -175,8 +175,7 @@ void LoanPanel::showTerms(const LoanHeader& header) {
     r_->setText(qs(singleText(header.InterestRate)));
     ym_->setText(qs(singleText(header.TermCount)));
     d_->setText(qs(formatDate(header.StartDate)));
-    const QString type = qs(vh::loanTypeText(header.LoanTypeCode));
-    if (!type.isEmpty()) loanType_->setCurrentText(type);
+    if (header.kind().isKnown()) loanType_->setCurrentText(qs(header.kind().caption()));
     applyLoanTypeCaptions();
     if (header.TermUnit == 1) {
         optionYear_->setChecked(true);
@@ -197,15 +196,20 @@ bool LoanPanel::isLocked() const { return p_->isReadOnly(); }
 void LoanPanel::setStartText(const QString& text) { d_->setText(text); }
 
 void LoanPanel::applyLoanTypeCaptions() {
-    const QString type = loanType_->currentText();
-    label1_->setText(type == "Reverse Mortgage" ? "Amount of Equity" : "Amount of Loan");
+    const LoanKind kind = loanKind();
+    label1_->setText(kind.isReverse() ? "Amount of Equity" : "Amount of Loan");
     nameByCaption(p_, label1_);
-    optionMonth_->setText(type == "Biweekly" ? "Biweeks" : "Months");
+    optionMonth_->setText(kind.isBiweekly() ? "Biweeks" : "Months");
 }
 
 QString LoanPanel::loanTypeText() const { return loanType_->currentText(); }
 
-int LoanPanel::paymentsPerYear() const { return loanType_->currentText() == "Biweekly" ? 26 : 12; }
+// The list holds the four captions only; Fixed Rate stands for anything else as New Loan Calculation's default.
+LoanKind LoanPanel::loanKind() const {
+    return loanKindFromCaption(loanType_->currentText().toStdString()).value_or(LoanType::FixedRate);
+}
+
+int LoanPanel::paymentsPerYear() const { return loanKind().paymentsPerYear(); }
 
 void LoanPanel::focusFirstField() { txtLoanDescription_->setFocus(Qt::OtherFocusReason); }
 
@@ -214,7 +218,7 @@ void LoanPanel::showFileName(const QString& path) { lblLoanFileName_->setText(pa
 void LoanPanel::setDescription(const QString& text) { txtLoanDescription_->setText(text); }
 
 void LoanPanel::reset() {
-    loanType_->setCurrentText("Fixed Rate");
+    loanType_->setCurrentText(qs(LoanKind(LoanType::FixedRate).caption()));
     applyLoanTypeCaptions();
     setLocked(false);
     optionYear_->setChecked(true);
@@ -228,7 +232,7 @@ void LoanPanel::showConverted(const ConvertedLoan& loan) {
     r_->setText(qs(loan.rateText));
     ym_->setText(qs(loan.termText));
     d_->setText(qs(loan.startText));
-    loanType_->setCurrentText(qs(loan.loanTypeText));
+    loanType_->setCurrentText(qs(loan.kind.caption()));
     applyLoanTypeCaptions();
     if (loan.unit == TermUnit::Years) {
         optionYear_->setChecked(true);

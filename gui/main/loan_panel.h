@@ -41,6 +41,8 @@ public:
     // "Amount of Loan"/"Amount of Equity" and "Months"/"Biweeks" after the loan type.
     void applyLoanTypeCaptions();
     QString loanTypeText() const;
+    // The list's text read as a kind: the one place the window's loan type text becomes a kind.
+    LoanKind loanKind() const;
     int paymentsPerYear() const;
     // lblLoanFileName: the loan session's file name as shown.
     void showFileName(const QString& path);

@@ -85,9 +85,9 @@ MDIForm1::MDIForm1(AppState& state, Platform& platform, QWidget* parent)
     connect(status_, &StatusPanels::datePanelClicked, this, &MDIForm1::datePanelClicked);
     connect(panel_, &LoanPanel::descriptionKeyReleased, this, &MDIForm1::descriptionChanged);
     YearButtons* years = panel_->yearButtons();
-    connect(years, &YearButtons::yearClicked, this, &MDIForm1::YearButton_Click);
-    connect(years, &YearButtons::backClicked, this, &MDIForm1::ImgBack_Click);
-    connect(years, &YearButtons::forwardClicked, this, &MDIForm1::ImgFoward_Click);
+    connect(years, &YearButtons::yearClicked, this, &MDIForm1::showYearOfButton);
+    connect(years, &YearButtons::backClicked, this, &MDIForm1::showPreviousYear);
+    connect(years, &YearButtons::forwardClicked, this, &MDIForm1::showNextYear);
     connect(years, &YearButtons::tableKey, this, &MDIForm1::tableKey);
     setTabOrder(cmdNewLoanCalculation_, panel_);
 

@@ -44,10 +44,10 @@ public:
     // Commands.
     void NewLoanCalculation();
     void CurrentYear() override;
-    void CurrentYear1();
-    void YearButton_Click(int index);
-    void ImgBack_Click();
-    void ImgFoward_Click();
+    void showThisYear();
+    void showYearOfButton(int index);
+    void showPreviousYear();
+    void showNextYear();
     void CloseLoan() override;
 
     // File commands (the loan session's).
@@ -107,7 +107,7 @@ public:
     bool Save1() override;
 
     // SessionView (mdi_form_session.cpp)
-    std::string panelLoanType() const override;
+    LoanKind panelLoanKind() const override;
     TermUnit panelTermUnit() const override;
     void closeCharts() override;
     void closeLoanWindows() override;

@@ -79,7 +79,7 @@ void MDIForm1::buildMenus() {
     connect(addAction(calc, "SumChart1", "Summar&y Chart"), &QAction::triggered, this, &MDIForm1::showSummaryChart);
 
     // A command on the menu bar itself.
-    connect(addAction(bar, "MThisYear", "&This-Year"), &QAction::triggered, this, &MDIForm1::CurrentYear1);
+    connect(addAction(bar, "MThisYear", "&This-Year"), &QAction::triggered, this, &MDIForm1::showThisYear);
 
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("MHelp");
@@ -182,7 +182,7 @@ void MDIForm1::runToolbarKey(const QString& key) {
     else if (key == "NewLoan")
         NewLoanCalculation();
     else if (key == "ThisYear")
-        CurrentYear1();
+        showThisYear();
     else if (key == "SetUp")
         PrintSetup();
     else if (key == "Disclaimer")

@@ -15,7 +15,7 @@ namespace vh::ui {
 frmPrint* MDIForm1::makePrintWindow() {
     if (!loanLoaded() || !state_.session.applyPendingUpdate("The loan cannot be printed")) return nullptr;
     const MainLoanInputs panel = panel_->mainInputs();
-    PrintWindowLoan loan{state_.session.workingFilePath(), panel.loanTypeText.toStdString(),
+    PrintWindowLoan loan{state_.session.workingFilePath(), panel.loanKind,
                          [this] { return state_.session.applyPendingUpdate("The loan cannot be printed"); }};
     return new frmPrint(
         platform_, loan,

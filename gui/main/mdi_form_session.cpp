@@ -14,7 +14,7 @@
 
 namespace vh::ui {
 
-std::string MDIForm1::panelLoanType() const { return panel_->loanTypeText().toStdString(); }
+LoanKind MDIForm1::panelLoanKind() const { return panel_->loanKind(); }
 
 TermUnit MDIForm1::panelTermUnit() const { return panel_->termUnit(); }
 

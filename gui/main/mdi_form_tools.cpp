@@ -22,7 +22,7 @@ namespace {
 
 // The current loan as the charts take it.
 LoanChartInputs chartInputs(const LoanSession& session) {
-    return {session.loanTypeText(), session.loanAmount(), session.paymentsPerYear()};
+    return {session.loanKind(), session.loanAmount(), session.paymentsPerYear()};
 }
 
 void closeWindow(QPointer<QWidget>& window) {
@@ -79,7 +79,7 @@ void MDIForm1::showSummaryChart() {
     if (!loanLoaded()) return;
     if (!state_.session.applyPendingUpdate("The summary chart cannot be shown")) return;
     if (raiseExisting(summaryChart_)) return;
-    auto* chart = new SumChart(state_.session.workingFilePath(), state_.session.loanTypeText());
+    auto* chart = new SumChart(state_.session.workingFilePath(), state_.session.loanKind());
     connect(chart, &ChartWindow::printRequested, this, [this] { printChart(ReportKind::SummaryChart); });
     summaryChart_ = openChartWindow(mdi_, chart);
 }

@@ -29,10 +29,10 @@ std::optional<LoanSummary> readSummary(const std::string& path) {
 
 }  // namespace
 
-void MDIForm1::YearButton_Click(int index) {
+void MDIForm1::showYearOfButton(int index) {
     closeChartWindows();
     showFinancialYear(yearButtons()->yearOf(index));
-    if (state_.session.loanTypeText() == "Reverse Mortgage") table_->relabelForReverseMortgage();
+    if (state_.session.loanKind().isReverse()) table_->relabelForReverseMortgage();
 }
 
 void MDIForm1::CurrentYear() {
@@ -40,10 +40,10 @@ void MDIForm1::CurrentYear() {
     const auto summary = readSummary(state_.session.workingFilePath());
     const int n = summary ? summary->PaymentCount : 0;
     const int p = state_.session.paymentsPerYear();
-    const bool reverse = state_.session.loanTypeText() == "Reverse Mortgage";
+    const bool reverse = state_.session.loanKind().isReverse();
     const auto current = currentPayment(state_.session.startDate(), todayFrom(platform_.clock), p, reverse, n);
     if (!current) {
-        YearButton_Click(0);
+        showYearOfButton(0);
         return;
     }
     showFinancialYear(current->year);
@@ -52,7 +52,7 @@ void MDIForm1::CurrentYear() {
     table_->focusRow(place.focusRow);
 }
 
-void MDIForm1::CurrentYear1() {
+void MDIForm1::showThisYear() {
     if (!loanLoaded()) return;
     closeChartWindows();
     if (!state_.session.applyPendingUpdate({})) return;
@@ -62,11 +62,11 @@ void MDIForm1::CurrentYear1() {
     const auto summary = readSummary(state_.session.workingFilePath());
     const int n = summary ? summary->PaymentCount : 0;
     const int p = state_.session.paymentsPerYear();
-    const bool reverse = state_.session.loanTypeText() == "Reverse Mortgage";
+    const bool reverse = state_.session.loanKind().isReverse();
     const int e = elapsedPeriods(state_.session.startDate(), today, p);
     if (e <= 0 || e > n) {
         if (calendarYear(today) == startYear || e == 0) return;
-        YearButton_Click(0);
+        showYearOfButton(0);
         table_->focusRow(0);
         table_->highlightRow(0);
         return;
@@ -76,7 +76,7 @@ void MDIForm1::CurrentYear1() {
     if (table_ && current) table_->highlightRow(placeCurrentPayment(*current, p).focusRow);
 }
 
-void MDIForm1::ImgBack_Click() {
+void MDIForm1::showPreviousYear() {
     if (cmdNewLoanCalculation_->isEnabled() || !table_) return;
     table_->selectMode("Financial Year");
     YearButtons* years = yearButtons();
@@ -87,7 +87,7 @@ void MDIForm1::ImgBack_Click() {
     table_->scrollTo(answer.scrollTo);
 }
 
-void MDIForm1::ImgFoward_Click() {
+void MDIForm1::showNextYear() {
     if (cmdNewLoanCalculation_->isEnabled() || !table_) return;
     table_->selectMode("Financial Year");
     YearButtons* years = yearButtons();
@@ -100,7 +100,7 @@ void MDIForm1::ImgFoward_Click() {
 
 void MDIForm1::tableKey(int key) {
     if (key == Qt::Key_F12) {
-        CurrentYear1();
+        showThisYear();
         return;
     }
     if (!table_) return;

@@ -13,7 +13,7 @@ bool printLoanReport(PrintSurface& surface, const std::string& workingFile, cons
         surface.fitWidthOf([&](PrintSurface& trial) { printReport(trial, request, file); });
         return printReport(surface, request, file);
     }
-    const auto tail = chartPrintTail(file, request.loanType);
+    const auto tail = chartPrintTail(file, request.loanKind);
     if (!tail || !chartImage) return false;
     const QImage image = chartImage(request.kind, QString::fromStdString(chartPrintHead(request.kind)),
                                     QString::fromStdString(*tail).replace("\r\n", "\n"));

@@ -28,10 +28,10 @@ QImage chartPicture(const std::string& loanFile, const ReportRequest& request, c
     const LoanHeader h = LoanHeader::decode(*header);
     std::unique_ptr<ChartWindow> window;
     if (request.kind == ReportKind::SummaryChart)
-        window = std::make_unique<SumChart>(loanFile, request.loanType);
+        window = std::make_unique<SumChart>(loanFile, request.loanKind);
     else
         window = std::make_unique<Chart>(
-            loanFile, LoanChartInputs{request.loanType, h.LoanAmount, paymentsPerYearFor(h.LoanTypeCode)});
+            loanFile, LoanChartInputs{request.loanKind, h.LoanAmount, h.kind().paymentsPerYear()});
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->show();
     QApplication::processEvents();

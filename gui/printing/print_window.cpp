@@ -41,7 +41,7 @@ frmPrint::frmPrint(Platform& platform, PrintWindowLoan loan, ChartPrintImage cha
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
 
-    const bool biweekly = loan_.loanType == "Biweekly";
+    const bool biweekly = loan_.loanKind.isBiweekly();
     options_[0] = addOption("optPrintMonth", "Print Monthly Statement", optionY(0));
     options_[1] = addOption("optPrintFinancial", "Print Entire Loan Based on Financial Year", optionY(1));
     options_[2] = addOption("optPrintCalendar", "Print Entire Loan Based on Calendar Year", optionY(2));

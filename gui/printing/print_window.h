@@ -26,7 +26,7 @@ class PrintSurface;
 // What the print window takes from the main window.
 struct PrintWindowLoan {
     std::string workingFile;
-    std::string loanType;   // the loan panel's loan type: chooses the columns and the captions
+    LoanKind loanKind = LoanType::FixedRate;  // the loan panel's: chooses the columns and the captions
     // Applies what the year table holds unapplied, as each command reads the working file after
     // it; false when that failed (the user was told why) and nothing is to be printed.
     std::function<bool()> applyPendingUpdate;

@@ -29,7 +29,7 @@ PrintChoices frmPrint::normaliseLists() {
 }
 
 bool frmPrint::printOnto(PrintSurface& surface, ReportKind kind, const PrintChoices& choices) {
-    const ReportRequest request{kind, choices, Combo1_->currentText() == "Compact", loan_.loanType};
+    const ReportRequest request{kind, choices, Combo1_->currentText() == "Compact", loan_.loanKind};
     return printLoanReport(surface, loan_.workingFile, request, chartImage_);
 }
 

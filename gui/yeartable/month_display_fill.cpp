@@ -59,6 +59,7 @@ void MonthDisplay::load() {
     syncEditState();
 }
 
+
 void MonthDisplay::relabelForReverseMortgage() {
     editor_.treatAsReverseMortgage();
     const char* captions[] = {"Get No.", "Receiving Date", "Interest Accrued", "Cash Advance", "Loan Balance",

@@ -40,7 +40,7 @@ inline std::string installLoan(const TempFolder& folder, const std::string& amou
 inline std::string installLoanWithExtra(const TempFolder& folder, const char* extra) {
     const std::string path = installLoan(folder, "100000", "6", "30");
     for (int n = 1; n <= 360; ++n) EXPECT_EQ(setExtraPayment(path, n, *parseCurrency(extra)), EditStatus::Done);
-    EXPECT_TRUE(cmdUpdate_Click(path, {"Fixed Rate", Currency::fromWhole(100000), 12}).ok());
+    EXPECT_TRUE(recomputeWorkingFile(path, {LoanType::FixedRate, Currency::fromWhole(100000), 12}).ok());
     return path;
 }
 

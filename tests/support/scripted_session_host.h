@@ -24,7 +24,7 @@ public:
     std::string saveFileName(const std::string& proposed) override { return dialog("save", proposed); }
     void message(const std::string& text) override { told.push_back(text); }
     void warning(const std::string& text) override { told.push_back(text); }
-    std::string panelLoanType() const override { return "Fixed Rate"; }
+    LoanKind panelLoanKind() const override { return panelKind; }
     TermUnit panelTermUnit() const override { return TermUnit::Years; }
     void closeCharts() override {}
     void closeLoanWindows() override { ++windowsClosed; }
@@ -39,6 +39,7 @@ public:
     void updateRefused(const std::string&) override { ++updatesRefused; }
     void showSaved() override {}
 
+    LoanKind panelKind = LoanType::FixedRate;  // the loan panel's list
     std::deque<Reply> replies;
     std::deque<std::string> names;  // answers of the file dialogs, in order
     std::vector<std::string> asked;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/common/loan_arithmetic.h"
 #include "core/common/numeric_text.h"
 #include "core/common/rounding.h"
 #include "core/tools/bestloan/selector_file.h"
@@ -48,8 +49,7 @@ void firstComputation(SelectorImage& file, SelectorHeader& header, Loan loan, co
     file.setHeader(header);
 
     const double l = header.LoanAmount.toDouble();
-    const double i = rate / 1200;
-    const Currency annuity = Currency::fromDouble(l * i / (1 - 1 / std::pow(1 + i, n0)));
+    const Currency annuity = Currency::fromDouble(levelPaymentReciprocalPower(l, rate / 1200, n0));
     const Currency payment = C2(PR(annuity.toDouble()));
     const Currency fees = feesOf(feesText);
 
@@ -61,7 +61,7 @@ void firstComputation(SelectorImage& file, SelectorHeader& header, Loan loan, co
         row.Payment = payment;
         row.PayNo = static_cast<std::int16_t>(n);
         if (auto date = addMonths(header.StartDate, n)) row.PayDate = *date;
-        row.Interest = C2(balance.toDouble() * rate / 1200);
+        row.Interest = interestInCents(balance.toDouble(), rate, 12);
         toDate += row.Interest;
         row.InterestToDate = toDate;
         row.Principal = payment - row.Interest;
@@ -105,7 +105,7 @@ void recompute(SelectorImage& file, SelectorHeader& header, Loan loan, const std
             extra = Currency();
         }
         payment = C2(payment.toDouble());
-        const Currency interest = C2(before.toDouble() * rate / 1200);
+        const Currency interest = interestInCents(before.toDouble(), rate, 12);
         toDate += interest;
         const Currency principal = payment - interest;
         balance = before - principal - extra;
@@ -125,7 +125,7 @@ void recompute(SelectorImage& file, SelectorHeader& header, Loan loan, const std
         const double ratio = balance.toDouble() / loanAmount.toDouble();
         if (ratio <= 0.0001) break;
         // A final row pays off what is left; its extra payment field keeps the row before's value.
-        const Currency lastInterest = C2(balance.toDouble() * rate / 1200);
+        const Currency lastInterest = interestInCents(balance.toDouble(), rate, 12);
         buffer.PayNo = static_cast<std::int16_t>(n + 1);
         if (auto date = addMonths(header.StartDate, n + 1)) buffer.PayDate = *date;
         buffer.Interest = lastInterest;

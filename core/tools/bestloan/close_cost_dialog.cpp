@@ -6,24 +6,11 @@
 
 namespace vh::bestloan {
 
-namespace {
-
-std::array<Currency SelectorCloseCost::*, 7> feeFields() {
-    return {&SelectorCloseCost::AppraisalFee,   &SelectorCloseCost::TitleInsurance, &SelectorCloseCost::BuydownFee,
-            &SelectorCloseCost::TaxServiceFee,  &SelectorCloseCost::ApplicationFee, &SelectorCloseCost::DocPreparation,
-            &SelectorCloseCost::Other};
-}
-
-}  // namespace
-
 CloseCostDialogTexts LoadCloseCostDialog(const std::string& folder, Loan loan, const std::string& loanText) {
     const SelectorImage file = SelectorImage::load(folder);
     const SelectorCloseCost cost = file.closeCost(loan).value_or(SelectorCloseCost{});
     CloseCostDialogTexts t;
-    t.entries[0] = singleText(cost.DiscountPoints);
-    t.entries[1] = singleText(cost.OriginationPoints);
-    const auto fields = feeFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) t.entries[i + 2] = formatMoney(cost.*fields[i]);
+    t.entries = closeCostEntryTexts(cost, singleText);
     t.discountAmount = pointsAmountText(loanText, t.entries[0]).value_or("");
     t.originationAmount = pointsAmountText(loanText, t.entries[1]).value_or("");
     t.total = formatMoney(cost.TotalFixedFees);
@@ -37,9 +24,9 @@ CloseCostSaveResult SaveCloseCostDialog(const std::string& folder, Loan loan, co
     SelectorCloseCost cost = file.closeCost(loan).value_or(SelectorCloseCost{});
     if (auto v = parseNumber(entries[0])) cost.DiscountPoints = static_cast<float>(*v);
     if (auto v = parseNumber(entries[1])) cost.OriginationPoints = static_cast<float>(*v);
-    const auto fields = feeFields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (auto v = parseCurrency(entries[i + 2])) cost.*fields[i] = *v;
+    const auto& fees = SelectorCloseCost::fees();
+    for (std::size_t i = 0; i < fees.size(); ++i)
+        if (auto v = parseCurrency(entries[i + 2])) cost.*fees[i] = *v;
     if (auto total = parseCurrency(totalText)) cost.TotalFixedFees = *total;
     file.setCloseCost(loan, cost);
     result.feesText = formatMoney(cost.TotalFixedFees);

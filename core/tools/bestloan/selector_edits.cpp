@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/loan_arithmetic.h"
 #include "core/common/money_text.h"
 #include "core/common/numeric_text.h"
 #include "core/tools/bestloan/selector_file.h"
@@ -41,8 +42,7 @@ ReamortizeResult ReamortizeFromYear(const std::string& folder, Loan loan, int k,
         }
         const int m = c.InitialCount - 12 * k;
         if (m <= 0) return result;
-        const double i = *rate / 1200;
-        result.payment = Currency::fromDouble((*rate * balance.toDouble() / 1200) / (1 - 1 / std::pow(1 + i, m)));
+        result.payment = Currency::fromDouble(annuityPayment(balance.toDouble(), *rate, 12, m));
         result.paymentText = formatMoney(result.payment);
         for (int n = 12 * k + 1; n <= c.Count; ++n) {
             changeRow(file, loan, n, [&](SelectorRow& row) {

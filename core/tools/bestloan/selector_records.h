@@ -8,6 +8,7 @@
 #include "core/closing_costs/close_cost_record.h"
 #include "core/common/currency.h"
 #include "core/common/date.h"
+#include "core/common/loan_arithmetic.h"
 #include "core/common/record.h"
 #include "core/common/record_layout.h"
 
@@ -71,6 +72,8 @@ struct SelectorRow {
 };
 
 // ceil(n / 12) for the counts of a loan.
-inline std::int16_t yearsFor(int payments) { return static_cast<std::int16_t>(payments <= 0 ? 0 : (payments + 11) / 12); }
+inline std::int16_t yearsFor(int payments) {
+    return static_cast<std::int16_t>(payments <= 0 ? 0 : yearOfPayment(payments, 12));
+}
 
 }  // namespace vh::bestloan

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/common/loan_arithmetic.h"
 #include "core/common/money_text.h"
 #include "core/common/numeric_text.h"
 #include "core/common/rounding.h"
@@ -35,8 +36,7 @@ MortgageResult CalculateMortgage(const std::string& folder, const std::string& t
     }
     try {
         const int months = 12 * static_cast<int>(std::ceil(*y));
-        const double i = *r / 1200;
-        const double m = PR(*r == 0 ? *p / months : *p * i / (1 - std::pow(1 + i, -months)));
+        const double m = PR(levelPayment(*p, *r, 12, months));
         result.lblMonthlyPay = formatMoney(m);
         if (result.lblMonthlyPay.empty()) return result;
         const Currency payment = C2(m);
@@ -47,9 +47,9 @@ MortgageResult CalculateMortgage(const std::string& folder, const std::string& t
         for (int k = 1; k <= months; ++k) {
             if ((k - 1) % 12 == 0) yearToDate = Currency();
             BuyRentMonth row;
-            row.Sequence = static_cast<std::int16_t>((k + 11) / 12);
+            row.Sequence = static_cast<std::int16_t>(yearOfPayment(k, 12));
             row.Payment = payment;
-            row.Interest = C2(balance.toDouble() * *r / 1200);
+            row.Interest = interestInCents(balance.toDouble(), *r, 12);
             yearToDate += row.Interest;
             cumInterest += row.Interest;
             cumPayments += payment;
@@ -106,11 +106,7 @@ PurchaseDialogTexts LoadPurchaseDialog(const std::string& folder) {
     t.comboFederalTax = rateText(info.FederalTaxRate);
     t.txtStateTax = rateText(info.StateTaxRate);
     t.txtLocalTax = rateText(info.LocalTaxRate);
-    t.closeCost[0] = rateText(cost.DiscountPoints);
-    t.closeCost[1] = rateText(cost.OriginationPoints);
-    const Currency fees[] = {cost.AppraisalFee,   cost.TitleInsurance, cost.BuydownFee, cost.TaxServiceFee,
-                             cost.ApplicationFee, cost.DocPreparation, cost.Other};
-    for (std::size_t i = 0; i < 7; ++i) t.closeCost[i + 2] = formatMoney(fees[i]);
+    t.closeCost = closeCostEntryTexts(cost, rateText);
     const double loan = info.LoanAmount.toDouble();
     t.lblDiscount = formatMoney(loan * static_cast<double>(cost.DiscountPoints) / 100);
     t.lblOriFee = formatMoney(loan * static_cast<double>(cost.OriginationPoints) / 100);
@@ -148,9 +144,8 @@ PurchaseOkResult PurchaseDialogOK(const std::string& folder, const PurchaseDialo
     BuyRentCloseCost cost;
     cost.DiscountPoints = percentOf(t.closeCost[0]);
     cost.OriginationPoints = percentOf(t.closeCost[1]);
-    Currency* fees[] = {&cost.AppraisalFee,   &cost.TitleInsurance, &cost.BuydownFee, &cost.TaxServiceFee,
-                        &cost.ApplicationFee, &cost.DocPreparation, &cost.Other};
-    for (std::size_t i = 0; i < 7; ++i) *fees[i] = amountOf(t.closeCost[i + 2]);
+    const auto& fees = BuyRentCloseCost::fees();
+    for (std::size_t i = 0; i < fees.size(); ++i) cost.*fees[i] = amountOf(t.closeCost[i + 2]);
     cost.TotalFixedFees = amountOf(result.lblTotalFixFee);
     file.setCloseCost(cost);
     result.ok = file.save();

@@ -1,6 +1,7 @@
 #include "core/tools/calculators/loan_calculator.h"
 
 #include "core/common/numeric_text.h"
+#include "core/formats/loan_kind.h"
 #include "core/tools/calculators/interest_per_day.h"
 #include "core/tools/calculators/loan_quantities.h"
 #include "core/tools/calculators/rate_search.h"
@@ -95,7 +96,9 @@ void solveReverseMortgage(const LoanCalcFields& in, UnknownField unknown, LoanCa
 
 }  // namespace
 
-int paymentsPerYear(CalcMode mode) { return mode == CalcMode::Biweekly ? 26 : 12; }
+int paymentsPerYear(CalcMode mode) {
+    return LoanKind(mode == CalcMode::Biweekly ? LoanType::Biweekly : LoanType::FixedRate).paymentsPerYear();
+}
 
 LoanCalcOutcome calculateLoan(const LoanCalcFields& in) {
     LoanCalcOutcome out;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/common/loan_arithmetic.h"
+
 namespace vh {
 
 namespace {
@@ -68,11 +70,11 @@ RateSearchResult searchLevelPaymentRate(double amount, double payment, long long
     RateSearchResult result;
     if (static_cast<float>(payments) * static_cast<float>(payment) <= static_cast<float>(amount)) return result;
     result.ran = true;
-    const double power = -static_cast<double>(payments);
+    const double count = static_cast<double>(payments);
     const double perYearPercent = 100.0 * perYear;
     auto trialAt = [&](long long thousandths) {
         const double r = rateOf(thousandths) / perYearPercent;
-        return static_cast<float>(amount * r / (1.0 - std::pow(1.0 + r, power)));
+        return static_cast<float>(levelPaymentAtPeriodicRate(amount, r, count));
     };
     Trials trials(trialAt);
     long long k = kStartThousandths;
@@ -102,8 +104,7 @@ RateSearchResult searchReverseMortgageRate(double equity, double advance, long l
     result.ran = true;
     const double count = static_cast<double>(advances);
     auto trialAt = [&](long long thousandths) {
-        const double i = rateOf(thousandths) / 1200.0;
-        return static_cast<float>(equity * i / (std::pow(1.0 + i, count) - 1.0));
+        return static_cast<float>(reverseAdvance(equity, rateOf(thousandths), count));
     };
     Trials trials(trialAt);
     long long k = kStartThousandths;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/common/loan_arithmetic.h"
 #include "core/common/money_text.h"
 #include "core/common/numeric_text.h"
 #include "core/tools/calculators/loan_quantities.h"
@@ -19,8 +20,7 @@ std::optional<std::string> moneyIfFinite(double value) {
 
 std::optional<std::string> reverseAdvanceText(double equity, double rate, long long advances) {
     if (rate == 0.0) return moneyIfFinite(equity / static_cast<double>(advances));
-    const double i = rate / 1200.0;
-    const double advance = equity * i / (std::pow(1.0 + i, static_cast<double>(advances)) - 1.0);
+    const double advance = reverseAdvance(equity, rate, static_cast<double>(advances));
     return moneyIfFinite(std::floor(advance + 0.5));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/common/loan_arithmetic.h"
 #include "core/common/money_text.h"
 #include "core/common/rounding.h"
 #include "core/tools/calculators/loan_quantities.h"
@@ -19,8 +20,7 @@ std::optional<std::string> moneyIfFinite(double value) {
 
 std::optional<std::string> levelPaymentText(double amount, double rate, long long payments, int perYear) {
     if (rate == 0.0) return moneyIfFinite(amount / static_cast<double>(payments));
-    const double r = rate / (100.0 * perYear);
-    const double payment = amount * r / (1.0 - std::pow(1.0 + r, -static_cast<double>(payments)));
+    const double payment = levelPayment(amount, rate, perYear, static_cast<double>(payments));
     if (!std::isfinite(payment)) return std::nullopt;
     return moneyIfFinite(PR(payment));
 }

@@ -28,7 +28,7 @@ bestloan::MainLoanTexts textsOf(const MainLoanInputs& main) {
             main.rateText.toStdString(),
             main.termText.toStdString(),
             main.termInYears,
-            main.loanTypeText == QLatin1String("Biweekly")};
+            main.loanKind.isBiweekly()};
 }
 
 }  // namespace

@@ -38,3 +38,30 @@ TEST(ClosingCosts, PointsAmountsAndLeaving) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+std::string percentAsShown(float value) { return "<" + std::to_string(static_cast<int>(value * 1000)) + ">"; }
+
+// A stored record fills the nine entries: the two percentages through the window's own writer,
+// the seven fees as money text in the record's field order (appraisal first, other last).
+TEST(ClosingCosts, EntryTextsOfAStoredRecord) {
+    CloseCostRecord cost;
+    cost.DiscountPoints = 1.5f;
+    cost.OriginationPoints = 0.125f;
+    cost.AppraisalFee = Currency::fromWhole(350);
+    cost.TitleInsurance = Currency::fromWhole(800);
+    cost.BuydownFee = Currency::fromWhole(3);
+    cost.TaxServiceFee = Currency::fromWhole(4);
+    cost.ApplicationFee = Currency::fromWhole(5);
+    cost.DocPreparation = Currency::fromWhole(6);
+    cost.Other = Currency::fromWhole(-7);
+    cost.TotalFixedFees = Currency::fromWhole(99);  // not an entry
+    const CloseCostEntries expected = {"<1500>", "<125>",  "$350.00", "$800.00", "$3.00",
+                                       "$4.00",  "$5.00", "$6.00",   "($7.00)"};
+    EXPECT_EQ(closeCostEntryTexts(cost, percentAsShown), expected);
+}
+
+}  // namespace
+}  // namespace vh

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/common/loan_arithmetic.h"
 #include "core/common/rounding.h"
 
 namespace vh {

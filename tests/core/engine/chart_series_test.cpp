@@ -17,7 +17,7 @@
 namespace vh {
 namespace {
 
-const LoanChartInputs kFixed{"Fixed Rate", Currency::fromWhole(100000), 12};
+const LoanChartInputs kFixed{LoanType::FixedRate, Currency::fromWhole(100000), 12};
 
 TEST(ChartSeries, ThirtyYearLoanWithoutExtraPayments) {
     test::TempFolder folder;
@@ -74,7 +74,7 @@ TEST(ChartSeries, AxisSpacingsFollowTheNumberOfPoints) {
     }
     test::TempFolder folder;
     const LoanChartSeries s = loanChartSeries(test::installLoan(folder, "24000", "5", "2"),
-                                              {"Fixed Rate", Currency::fromWhole(24000), 12});
+                                              {LoanType::FixedRate, Currency::fromWhole(24000), 12});
     EXPECT_EQ(s.points, 25);
     EXPECT_EQ(s.scheduled.size(), 25u);
     EXPECT_EQ(s.withoutEarly.size(), 25u);
@@ -87,8 +87,8 @@ TEST(ChartSeries, AdjustableLoanWhoseRateRisesInYearThree) {
     const std::string path = test::installLoan(folder, "100000", "6", "30", LoanType::AdjustableRate);
     const Currency amount = Currency::fromWhole(100000);
     ASSERT_EQ(setYearRate(path, 3, 8, amount).status, EditStatus::Done);
-    ASSERT_TRUE(cmdUpdate_Click(path, {"Adjustable Rate", amount, 12}).ok());
-    const LoanChartSeries s = loanChartSeries(path, {"Adjustable Rate", amount, 12});
+    ASSERT_TRUE(recomputeWorkingFile(path, {LoanType::AdjustableRate, amount, 12}).ok());
+    const LoanChartSeries s = loanChartSeries(path, {LoanType::AdjustableRate, amount, 12});
     ASSERT_EQ(s.withoutEarly.size(), 361u);
     // The first two years run at 6 % on the generated payment.
     EXPECT_NEAR(s.withoutEarly[1], 99900.45, 1e-9);
@@ -107,7 +107,7 @@ TEST(ChartSeries, AdjustableLoanWhoseRateRisesInYearThree) {
 TEST(ChartSeries, ReverseMortgageShowsTheLoanBalanceAlone) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "200000", "6", "10", LoanType::ReverseMortgage, "03/01/2004");
-    const LoanChartSeries s = loanChartSeries(path, {"Reverse Mortgage", Currency::fromWhole(200000), 12});
+    const LoanChartSeries s = loanChartSeries(path, {LoanType::ReverseMortgage, Currency::fromWhole(200000), 12});
     EXPECT_TRUE(s.reverseMortgage);
     EXPECT_EQ(s.points, 121);
     ASSERT_EQ(s.scheduled.size(), 121u);
@@ -123,7 +123,8 @@ TEST(ChartSeries, ReverseMortgageShowsTheLoanBalanceAlone) {
 
 TEST(SummaryChart, NewLoanSavesNothing) {
     test::TempFolder folder;
-    const SummaryChartValues v = summaryChartValues(test::installLoan(folder, "100000", "6", "30"), "Fixed Rate");
+    const SummaryChartValues v =
+        summaryChartValues(test::installLoan(folder, "100000", "6", "30"), LoanType::FixedRate);
     EXPECT_FALSE(v.reverseMortgage);
     ASSERT_EQ(v.items.size(), 6u);
     const char* captions[] = {"Principal",
@@ -143,7 +144,7 @@ TEST(SummaryChart, ExtraPaymentsShowTheirTotalAndTheSaving) {
     test::TempFolder folder;
     const std::string path = test::installLoanWithExtra(folder, "117");
     const LoanSummary sum = test::summaryOf(path);
-    const SummaryChartValues v = summaryChartValues(path, "Fixed Rate");
+    const SummaryChartValues v = summaryChartValues(path, LoanType::FixedRate);
     ASSERT_EQ(v.items.size(), 6u);
     EXPECT_EQ(v.items[1].amount, test::money("215838.45"));
     EXPECT_EQ(v.items[2].amount, sum.TotalPayment);
@@ -155,7 +156,7 @@ TEST(SummaryChart, ExtraPaymentsShowTheirTotalAndTheSaving) {
 TEST(SummaryChart, ReverseMortgageHasFourValues) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "200000", "6", "10", LoanType::ReverseMortgage, "03/01/2004");
-    const SummaryChartValues v = summaryChartValues(path, "Reverse Mortgage");
+    const SummaryChartValues v = summaryChartValues(path, LoanType::ReverseMortgage);
     EXPECT_TRUE(v.reverseMortgage);
     ASSERT_EQ(v.items.size(), 4u);
     const char* captions[] = {"Amount of Equity", "Cash Advance", "Interest Accrued", "Loan Balance"};
@@ -201,10 +202,10 @@ TEST(ChartSeries, DamagedWorkingFileGivesFewerValues) {
         // No summary: no values, and an axis that still has a range.
         RecordImage image = test::loadImage(path);
         image.truncate(6);
-        const LoanChartSeries s = loanChartSeries(image, {"Fixed Rate", Currency(), 12});
+        const LoanChartSeries s = loanChartSeries(image, {LoanType::FixedRate, Currency(), 12});
         EXPECT_TRUE(s.scheduled.empty());
         EXPECT_TRUE(finite(s));
-        const SummaryChartValues v = summaryChartValues(image, "Fixed Rate");
+        const SummaryChartValues v = summaryChartValues(image, LoanType::FixedRate);
         ASSERT_EQ(v.items.size(), 6u);
         EXPECT_EQ(v.items[0].amount, Currency::fromWhole(100000));
         EXPECT_FALSE(v.items[1].amount.has_value());
@@ -238,7 +239,7 @@ TEST(ChartCsv, LoanChartHasAnEmptyCellWhereASeriesEnded) {
 
 TEST(ChartCsv, SummaryCaptionsOnOneLine) {
     test::TempFolder folder;
-    EXPECT_EQ(summaryChartCsv(summaryChartValues(test::installLoan(folder, "100000", "6", "30"), "Fixed Rate")),
+    EXPECT_EQ(summaryChartCsv(summaryChartValues(test::installLoan(folder, "100000", "6", "30"), LoanType::FixedRate)),
               "item,amount\n"
               "Principal,100000.00\n"
               "Total Payment without Early Principal Payment,215838.45\n"

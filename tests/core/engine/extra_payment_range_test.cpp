@@ -116,7 +116,7 @@ TEST(ExtraPaymentRange, EntireLoanPaysOffEarlyAndZeroClears) {
     ASSERT_EQ(r.outcome, ExtraPaymentOutcome::Applied);
     EXPECT_EQ(r.rowsWritten, 360);
     EXPECT_EQ(readWholeFile(undo), original);  // the snapshot was taken first
-    const RecomputeResult u = cmdUpdate_Click(path, {"Fixed Rate", Currency::fromWhole(100000), 12});
+    const RecomputeResult u = recomputeWorkingFile(path, {LoanType::FixedRate, Currency::fromWhole(100000), 12});
     ASSERT_TRUE(u.ok()) << u.error;
     EXPECT_LT(u.paymentCount, 200);
     EXPECT_EQ(u.labels.termReduction, std::to_string(360 - u.paymentCount) + " Months");

@@ -20,7 +20,7 @@ struct Printed {
     bool complete = false;
 };
 
-Printed print(const std::string& path, ReportKind kind, const std::string& loanType = "Fixed Rate",
+Printed print(const std::string& path, ReportKind kind, LoanKind loanType = LoanType::FixedRate,
               PrintChoices choices = {}, bool compact = false) {
     Printed p;
     RecordFile file;
@@ -103,7 +103,8 @@ TEST(PrintReport, ThirtyYearLoanByFinancialYearHasFourYearsAPage) {
 TEST(PrintReport, BiweeklyLoanHasItsPayColumnAndTwoYearsAPage) {
     test::TempFolder folder;
     const Printed p =
-        print(test::installLoan(folder, "150000", "5.5", "15", LoanType::Biweekly), ReportKind::Financial, "Biweekly");
+        print(test::installLoan(folder, "150000", "5.5", "15", LoanType::Biweekly), ReportKind::Financial,
+              LoanType::Biweekly);
     ASSERT_TRUE(p.complete);
     const Lines headings = p.printer.linesStartingWith("BiweeklyPay");
     ASSERT_FALSE(headings.empty());
@@ -131,7 +132,7 @@ TEST(PrintReport, StatementOfTheFirstMonthWithPaymentsHasOneRowAndTheYearToDate)
     EXPECT_FALSE(statementPrintsNothing({2, 2004, 1, 2004}, first));
     EXPECT_FALSE(statementPrintsNothing({1, 2005, 1, 2004}, first));
 
-    const Printed p = print(path, ReportKind::Statement, "Fixed Rate", {2, 2004, 1, 2004});
+    const Printed p = print(path, ReportKind::Statement, LoanType::FixedRate, {2, 2004, 1, 2004});
     ASSERT_TRUE(p.complete);
     EXPECT_EQ(at(p.printer.lines[3], 18), "Vardenholt 2004,  Monthly Statement:  2/2004");
     const Lines rows = p.printer.linesStartingWith("02/");
@@ -176,7 +177,7 @@ TEST(PrintReport, StatementAfterTheLastPaymentHasTheYearToDateOnly) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "100000", "6", "30");
     // The last payment falls on 01/15/2034.
-    const Printed p = print(path, ReportKind::Statement, "Fixed Rate", {6, 2034, 1, 2004});
+    const Printed p = print(path, ReportKind::Statement, LoanType::FixedRate, {6, 2034, 1, 2004});
     ASSERT_TRUE(p.complete);
     EXPECT_TRUE(p.printer.linesStartingWith("06/").empty());
     const Lines total = p.printer.linesStartingWith("Calendar Year  2034  Year to Date:");
@@ -213,7 +214,7 @@ TEST(PrintReport, ClosingSummaryHasFiveLinesWithEarlyPayments) {
     test::TempFolder folder;
     const std::string path = test::installLoanWithExtra(folder, "117");
     const LoanSummary s = test::summaryOf(path);
-    const Printed p = print(path, ReportKind::FinancialYear, "Fixed Rate", {1, 2004, 20, 2004});
+    const Printed p = print(path, ReportKind::FinancialYear, LoanType::FixedRate, {1, 2004, 20, 2004});
     ASSERT_TRUE(p.complete);
     const auto& lines = p.printer.lines;
     const std::vector<std::string> expected = {
@@ -238,7 +239,8 @@ TEST(PrintReport, ClosingSummaryHasFiveLinesWithEarlyPayments) {
 
 TEST(PrintReport, CompactLeavesOutTheSpacingAndTheFirstPageNumber) {
     test::TempFolder folder;
-    const Printed p = print(test::installLoan(folder, "100000", "6", "30"), ReportKind::Financial, "Fixed Rate", {}, true);
+    const Printed p =
+        print(test::installLoan(folder, "100000", "6", "30"), ReportKind::Financial, LoanType::FixedRate, {}, true);
     ASSERT_TRUE(p.complete);
     const auto& lines = p.printer.lines;
     EXPECT_TRUE(lines[0].texts.empty());
@@ -264,7 +266,7 @@ TEST(PrintReport, CompactLeavesOutTheSpacingAndTheFirstPageNumber) {
 TEST(PrintReport, ReverseMortgageHasItsOwnColumnsAndThreeSummaryLines) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "200000", "6", "10", LoanType::ReverseMortgage, "03/01/2004");
-    const Printed p = print(path, ReportKind::FinancialYear, "Reverse Mortgage", {1, 2004, 1, 2004});
+    const Printed p = print(path, ReportKind::FinancialYear, LoanType::ReverseMortgage, {1, 2004, 1, 2004});
     ASSERT_TRUE(p.complete);
     const Lines heading = p.printer.linesStartingWith("Get #");
     ASSERT_EQ(heading.size(), 1u);
@@ -303,7 +305,7 @@ TEST(PrintReport, CalendarYearsGroupThePaymentsOfEachYear) {
     EXPECT_EQ(at(*totals[30], 6), "Calendar Year  2034  Total:");
     EXPECT_EQ(totals[4]->page, 2);
 
-    const Printed one = print(path, ReportKind::CalendarYear, "Fixed Rate", {1, 2004, 1, 2005});
+    const Printed one = print(path, ReportKind::CalendarYear, LoanType::FixedRate, {1, 2004, 1, 2005});
     ASSERT_TRUE(one.complete);
     EXPECT_EQ(at(one.printer.lines[3], 18), "Vardenholt 2004,  Loan Amortization for A Calendar Year:   2005");
     EXPECT_EQ(one.printer.linesStartingWith("01/15/2005").size(), 1u);
@@ -319,18 +321,18 @@ TEST(PrintReport, AnUnreadableRowOrAFailingPrinterStopsTheReport) {
     RecordImage image = test::loadImage(path);
     image.truncate(rowRecord(100));
     RecordingReportPrinter cut;
-    EXPECT_FALSE(printReport(cut, {ReportKind::Financial, {}, false, "Fixed Rate"}, image));
+    EXPECT_FALSE(printReport(cut, {ReportKind::Financial, {}, false, LoanType::FixedRate}, image));
     EXPECT_EQ(cut.linesStartingWith("Year 8  Total:").size(), 1u);
     EXPECT_TRUE(cut.linesStartingWith("Year 9  Total:").empty());
     EXPECT_TRUE(cut.linesStartingWith("Entire Loan").empty());
 
     RecordingReportPrinter failing;
     failing.failAfterLines = 50;
-    EXPECT_FALSE(printReport(failing, {ReportKind::Financial, {}, false, "Fixed Rate"}, test::loadImage(path)));
+    EXPECT_FALSE(printReport(failing, {ReportKind::Financial, {}, false, LoanType::FixedRate}, test::loadImage(path)));
     EXPECT_LT(failing.lines.size(), 70u);
 
     RecordingReportPrinter chart;
-    EXPECT_FALSE(printReport(chart, {ReportKind::LoanChart, {}, false, "Fixed Rate"}, test::loadImage(path)));
+    EXPECT_FALSE(printReport(chart, {ReportKind::LoanChart, {}, false, LoanType::FixedRate}, test::loadImage(path)));
     EXPECT_TRUE(chart.lines.empty());
 }
 
@@ -340,7 +342,7 @@ TEST(ChartPrintText, SummaryOfTheLoanUnderTheChart) {
     const LoanSummary s = test::summaryOf(path);
     EXPECT_EQ(chartPrintHead(ReportKind::LoanChart), "Vardenholt 2004:  Loan Chart");
     EXPECT_EQ(chartPrintHead(ReportKind::SummaryChart), "Vardenholt 2004:  Loan Summary Chart");
-    const auto text = chartPrintTail(test::loadImage(path), "Fixed Rate");
+    const auto text = chartPrintTail(test::loadImage(path), LoanType::FixedRate);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->substr(0, 150),
               std::string("Loan Description:  \r\n"
@@ -353,12 +355,12 @@ TEST(ChartPrintText, SummaryOfTheLoanUnderTheChart) {
     test::TempFolder reverse;
     const auto rm = chartPrintTail(
         test::loadImage(test::installLoan(reverse, "200000", "6", "10", LoanType::ReverseMortgage, "03/01/2004")),
-        "Reverse Mortgage");
+        LoanType::ReverseMortgage);
     ASSERT_TRUE(rm.has_value());
     EXPECT_NE(rm->find("Amount of Equity:  200000    Initial Interest Rate: 6% "), std::string::npos);
     EXPECT_NE(rm->find("\r\nCash Advance:  "), std::string::npos);
     EXPECT_EQ(rm->find("Entire Loan"), std::string::npos);
-    EXPECT_FALSE(chartPrintTail(RecordImage(), "Fixed Rate").has_value());
+    EXPECT_FALSE(chartPrintTail(RecordImage(), LoanType::FixedRate).has_value());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace vh {
 namespace {
 
-const RecomputeInputs kFixed{"Fixed Rate", Currency::fromWhole(100000), 12};
+const RecomputeInputs kFixed{LoanType::FixedRate, Currency::fromWhole(100000), 12};
 
 void editSummary(const std::string& path, const std::function<void(LoanSummary&)>& change) {
     RecordImage image = test::loadImage(path);
@@ -76,7 +76,7 @@ TEST(RecomputeBounds, DamagedFilesAreRefusedAndLeftAsTheyWere) {
         const std::string path = test::installLoan(folder, "100000", "6", "30");
         c.damage(path);
         const auto before = readWholeFile(path);
-        const RecomputeResult r = cmdUpdate_Click(path, kFixed);
+        const RecomputeResult r = recomputeWorkingFile(path, kFixed);
         EXPECT_EQ(r.status, c.status) << c.name;
         EXPECT_FALSE(r.error.empty()) << c.name;
         EXPECT_EQ(readWholeFile(path), before) << c.name;
@@ -85,10 +85,11 @@ TEST(RecomputeBounds, DamagedFilesAreRefusedAndLeftAsTheyWere) {
 
 TEST(RecomputeBounds, MissingFileAndUnusableInputs) {
     test::TempFolder folder;
-    EXPECT_EQ(cmdUpdate_Click(folder.file("none.tmp"), kFixed).status, RecomputeStatus::NoFile);
+    EXPECT_EQ(recomputeWorkingFile(folder.file("none.tmp"), kFixed).status, RecomputeStatus::NoFile);
     const std::string path = test::installLoan(folder, "100000", "6", "30");
-    EXPECT_EQ(cmdUpdate_Click(path, {"Fixed Rate", Currency(), 12}).status, RecomputeStatus::Damaged);
-    EXPECT_EQ(cmdUpdate_Click(path, {"Fixed Rate", Currency::fromWhole(100000), 0}).status, RecomputeStatus::Damaged);
+    EXPECT_EQ(recomputeWorkingFile(path, {LoanType::FixedRate, Currency(), 12}).status, RecomputeStatus::Damaged);
+    EXPECT_EQ(recomputeWorkingFile(path, {LoanType::FixedRate, Currency::fromWhole(100000), 0}).status,
+              RecomputeStatus::Damaged);
 }
 
 TEST(RecomputeBounds, RowsThatNeverPayOffStopAtTheTerm) {
@@ -97,7 +98,7 @@ TEST(RecomputeBounds, RowsThatNeverPayOffStopAtTheTerm) {
     // A schedule shortened to 100 rows whose last payment no longer covers the interest.
     editSummary(path, [](LoanSummary& s) { s.PaymentCount = 100; });
     editRow(path, 100, [](ScheduleRow& r) { r.Payment = Currency::fromWhole(1); });
-    const RecomputeResult r = cmdUpdate_Click(path, kFixed);
+    const RecomputeResult r = recomputeWorkingFile(path, kFixed);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.paymentCount, 360);
     EXPECT_GT(r.summary.FinalBalance, Currency::fromWhole(80000));
@@ -113,7 +114,7 @@ TEST(RecomputeBounds, LongestTermExtendsToThirtyTwoThousandPayments) {
         r.Rate = 0;
         r.Payment = Currency();
     });
-    const RecomputeResult r = cmdUpdate_Click(path, kFixed);
+    const RecomputeResult r = recomputeWorkingFile(path, kFixed);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.paymentCount, 32767);
     EXPECT_EQ(r.appendedRows, 32767 - 360);
@@ -129,7 +130,7 @@ TEST(RecomputeBounds, ZeroRateYearKeepsThePreviousYearsPayment) {
             r.AutoPayment = 1;
             if (n > 12) r.Rate = 0;
         });
-    const RecomputeResult r = cmdUpdate_Click(path, {"Adjustable Rate", Currency::fromWhole(100000), 12});
+    const RecomputeResult r = recomputeWorkingFile(path, {LoanType::AdjustableRate, Currency::fromWhole(100000), 12});
     ASSERT_TRUE(r.ok()) << r.error;
     const ScheduleRow r13 = test::rowOf(path, 13);
     EXPECT_EQ(r13.Payment, test::money("599.55"));
@@ -143,7 +144,7 @@ TEST(RecomputeBounds, BalanceGrowingPastTheMoneyRangeIsReported) {
     editSummary(path, [](LoanSummary& s) { s.TermPayments = 32767; });
     editRow(path, 360, [](ScheduleRow& r) { r.Payment = Currency::fromWhole(1); });
     const auto before = readWholeFile(path);
-    const RecomputeResult r = cmdUpdate_Click(path, kFixed);
+    const RecomputeResult r = recomputeWorkingFile(path, kFixed);
     EXPECT_EQ(r.status, RecomputeStatus::OutOfRange);
     EXPECT_NE(r.error.find("outside the money range"), std::string::npos) << r.error;
     EXPECT_EQ(readWholeFile(path), before);

@@ -18,13 +18,13 @@ namespace {
 
 using test::money;
 
-const RecomputeInputs kFixed{"Fixed Rate", Currency::fromWhole(100000), 12};
-const RecomputeInputs kAdjustable{"Adjustable Rate", Currency::fromWhole(100000), 12};
+const RecomputeInputs kFixed{LoanType::FixedRate, Currency::fromWhole(100000), 12};
+const RecomputeInputs kAdjustable{LoanType::AdjustableRate, Currency::fromWhole(100000), 12};
 
 TEST(Recompute, UneditedFixedLoanKeepsItsLengthAndSavesNothing) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "100000", "6", "30");
-    const RecomputeResult r = cmdUpdate_Click(path, kFixed);
+    const RecomputeResult r = recomputeWorkingFile(path, kFixed);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.paymentCount, 360);
     EXPECT_EQ(r.labels.interestPayment, "$115,838.45");
@@ -47,7 +47,7 @@ TEST(Recompute, ExtraPaymentLargerThanTheBalanceEndsAndCompactsTheSchedule) {
     const ScheduleRow before = test::rowOf(path, 99);
     ASSERT_EQ(setExtraPayment(path, 100, Currency::fromWhole(200000)), EditStatus::Done);
     std::ofstream(joinPath(folder.path(), kCompactionCopyName)) << "stale";
-    const RecomputeResult r = cmdUpdate_Click(path, kFixed);
+    const RecomputeResult r = recomputeWorkingFile(path, kFixed);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.paymentCount, 100);
     EXPECT_TRUE(r.compacted);
@@ -81,10 +81,10 @@ TEST(Recompute, RemovingTheExtraPaymentExtendsTheScheduleAgain) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "100000", "6", "30");
     ASSERT_EQ(setExtraPayment(path, 100, Currency::fromWhole(200000)), EditStatus::Done);
-    ASSERT_TRUE(cmdUpdate_Click(path, kFixed).ok());
+    ASSERT_TRUE(recomputeWorkingFile(path, kFixed).ok());
     ASSERT_EQ(setEscrowPayment(path, 100, Currency::fromWhole(250)), EditStatus::Done);
     ASSERT_EQ(setExtraPayment(path, 100, Currency()), EditStatus::Done);
-    const RecomputeResult r = cmdUpdate_Click(path, kFixed);
+    const RecomputeResult r = recomputeWorkingFile(path, kFixed);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.paymentCount, 360);
     EXPECT_EQ(r.appendedRows, 260);
@@ -118,7 +118,7 @@ TEST(Recompute, AdjustableLoanWithARaisedRateInYearThree) {
     const YearPaymentResult pay = setYearPayment(path, 4, 12, Currency::fromWhole(900));
     ASSERT_EQ(pay.rowsWritten, 12);
     ASSERT_EQ(addPaymentIncrease(path, pay.pendingIncrease), EditStatus::Done);
-    const RecomputeResult r = cmdUpdate_Click(path, kAdjustable);
+    const RecomputeResult r = recomputeWorkingFile(path, kAdjustable);
     ASSERT_TRUE(r.ok()) << r.error;
 
     struct RowCase {
@@ -155,9 +155,9 @@ TEST(Recompute, AdjustableLoanExtendedAgainAfterItsExtraPaymentIsRemoved) {
     const std::string path = test::installLoan(folder, "100000", "6", "30", LoanType::AdjustableRate);
     ASSERT_EQ(setYearRate(path, 1, 6, Currency::fromWhole(100000)).status, EditStatus::Done);
     ASSERT_EQ(setExtraPayment(path, 100, Currency::fromWhole(200000)), EditStatus::Done);
-    ASSERT_EQ(cmdUpdate_Click(path, kAdjustable).paymentCount, 100);
+    ASSERT_EQ(recomputeWorkingFile(path, kAdjustable).paymentCount, 100);
     ASSERT_EQ(setExtraPayment(path, 100, Currency()), EditStatus::Done);
-    const RecomputeResult r = cmdUpdate_Click(path, kAdjustable);
+    const RecomputeResult r = recomputeWorkingFile(path, kAdjustable);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.paymentCount, 360);
     const ScheduleRow r108 = test::rowOf(path, 108);
@@ -176,13 +176,13 @@ TEST(Recompute, AdjustableExtensionEndsWhereTheBalanceIsPaid) {
     const std::string path = test::installLoan(folder, "100000", "6", "30", LoanType::AdjustableRate);
     ASSERT_EQ(setYearRate(path, 1, 6, Currency::fromWhole(100000)).status, EditStatus::Done);
     ASSERT_EQ(setExtraPayment(path, 100, Currency::fromWhole(200000)), EditStatus::Done);
-    ASSERT_EQ(cmdUpdate_Click(path, kAdjustable).paymentCount, 100);
+    ASSERT_EQ(recomputeWorkingFile(path, kAdjustable).paymentCount, 100);
     // Leave $1,600 owed after payment 100: two appended payments of $599.55 bring it under one
     // payment in mid-year, and the next payment pays the rest instead of overshooting.
     const ScheduleRow r100 = test::rowOf(path, 100);
     const Currency extra = r100.ExtraPayment + r100.RemainingPrincipal - Currency::fromWhole(1600);
     ASSERT_EQ(setExtraPayment(path, 100, extra), EditStatus::Done);
-    const RecomputeResult r = cmdUpdate_Click(path, kAdjustable);
+    const RecomputeResult r = recomputeWorkingFile(path, kAdjustable);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(test::rowOf(path, 100).RemainingPrincipal, money("1600"));
     EXPECT_EQ(r.paymentCount, 103);
@@ -200,7 +200,7 @@ TEST(Recompute, HandLoweredPaymentLeavesABalanceAndReadsNotApplicable) {
     const std::string path = test::installLoan(folder, "100000", "6", "30");
     const YearPaymentResult pay = setYearPayment(path, 30, 12, Currency::fromWhole(500));
     ASSERT_EQ(addPaymentIncrease(path, pay.pendingIncrease), EditStatus::Done);
-    const RecomputeResult r = cmdUpdate_Click(path, kFixed);
+    const RecomputeResult r = recomputeWorkingFile(path, kFixed);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.paymentCount, 360);
     EXPECT_EQ(r.summary.FinalBalance, money("1228.47"));
@@ -213,7 +213,7 @@ TEST(Recompute, HandLoweredPaymentLeavesABalanceAndReadsNotApplicable) {
 TEST(Recompute, PayoffAfterThirtyYearsEnablesAllYearButtons) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "100000", "6", "40");
-    const RecomputeResult r = cmdUpdate_Click(path, kFixed);
+    const RecomputeResult r = recomputeWorkingFile(path, kFixed);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.paymentCount, 480);
     EXPECT_EQ(r.enabledYearButtons, 30);
@@ -223,7 +223,7 @@ TEST(Recompute, PayoffAfterThirtyYearsEnablesAllYearButtons) {
 TEST(Recompute, BiweeklyLoanCountsBiweeks) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "150000", "5.5", "15", LoanType::Biweekly);
-    const RecomputeResult r = cmdUpdate_Click(path, {"Biweekly", Currency::fromWhole(150000), 26});
+    const RecomputeResult r = recomputeWorkingFile(path, {LoanType::Biweekly, Currency::fromWhole(150000), 26});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.paymentCount, 390);
     EXPECT_EQ(r.labels.termReduction, "0 Biweek");
@@ -239,7 +239,7 @@ TEST(Recompute, SmallRemainderIsAddedToTheLastExtraPayment) {
     const ScheduleRow r359 = test::rowOf(path, 359);
     const Currency extra = r358.RemainingPrincipal - r359.Principal - Currency::fromWhole(5);
     ASSERT_EQ(setExtraPayment(path, 359, extra), EditStatus::Done);
-    const RecomputeResult r = cmdUpdate_Click(path, kFixed);
+    const RecomputeResult r = recomputeWorkingFile(path, kFixed);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.paymentCount, 359);
     const ScheduleRow last = test::rowOf(path, 359);

@@ -17,7 +17,7 @@ TEST(ShownPayment, ARateTypedShowsThePaymentTheScheduleHolds) {
     test::TempFolder folder;
     const Currency amount = Currency::fromWhole(320000);
     const std::string path = test::installLoan(folder, "320000", "6", "30", LoanType::AdjustableRate);
-    const RecomputeInputs inputs{"Adjustable Rate", amount, 12};
+    const RecomputeInputs inputs{LoanType::AdjustableRate, amount, 12};
     int checked = 0;
     for (int year : {1, 3, 12}) {
         for (int hundredths = 500; hundredths <= 900; ++hundredths) {
@@ -25,7 +25,7 @@ TEST(ShownPayment, ARateTypedShowsThePaymentTheScheduleHolds) {
             SCOPED_TRACE("year " + std::to_string(year) + " at " + std::to_string(rate) + " %");
             const YearRateResult typed = setYearRate(path, year, rate, amount);
             ASSERT_EQ(typed.status, EditStatus::Done);
-            ASSERT_TRUE(cmdUpdate_Click(path, inputs).ok());
+            ASSERT_TRUE(recomputeWorkingFile(path, inputs).ok());
             const ScheduleRow held = test::rowOf(path, 12L * (year - 1) + 1);
             ASSERT_EQ(typed.paymentText, formatMoney(held.Payment));
             ASSERT_EQ(typed.payment, held.Payment);

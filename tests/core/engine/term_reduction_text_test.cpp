@@ -1,29 +1,31 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/entire_loan_labels.h"
+#include "core/engine/year_texts.h"
 
 namespace vh {
 namespace {
 
 struct TextCase {
     int reduction;
-    const char* type;
+    LoanType type;
     int rateChanged;
     const char* text;
 };
 
 TEST(TermReductionText, FollowsTheLoanTypeAndTheCount) {
     const TextCase cases[] = {
-        {0, "Fixed Rate", 0, "0 Month"},         {1, "Fixed Rate", 0, "1 Month"},
-        {2, "Fixed Rate", 0, "2 Months"},        {260, "Fixed Rate", 0, "260 Months"},
-        {-1, "Fixed Rate", 0, "N/A"},            {0, "Biweekly", 0, "0 Biweek"},
-        {1, "Biweekly", 0, "1 Biweek"},          {3, "Biweekly", 0, "3 Biweeks"},
-        {-4, "Biweekly", 0, "N/A"},              {0, "Adjustable Rate", 1, "N/A"},
-        {0, "Adjustable Rate", 0, "0 Month"},    {5, "Adjustable Rate", 1, "5 Months"},
-        {1, "Adjustable Rate", 1, "1 Month"},
+        {0, LoanType::FixedRate, 0, "0 Month"},         {1, LoanType::FixedRate, 0, "1 Month"},
+        {2, LoanType::FixedRate, 0, "2 Months"},        {260, LoanType::FixedRate, 0, "260 Months"},
+        {-1, LoanType::FixedRate, 0, "N/A"},            {0, LoanType::Biweekly, 0, "0 Biweek"},
+        {1, LoanType::Biweekly, 0, "1 Biweek"},          {3, LoanType::Biweekly, 0, "3 Biweeks"},
+        {-4, LoanType::Biweekly, 0, "N/A"},              {0, LoanType::AdjustableRate, 1, "N/A"},
+        {0, LoanType::AdjustableRate, 0, "0 Month"},    {5, LoanType::AdjustableRate, 1, "5 Months"},
+        {1, LoanType::AdjustableRate, 1, "1 Month"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(termReductionText(c.reduction, c.type, c.rateChanged), c.text) << c.reduction << " " << c.type;
+        EXPECT_EQ(termReductionText(c.reduction, c.type, c.rateChanged), c.text)
+            << c.reduction << " " << LoanKind(c.type).caption();
 }
 
 TEST(EntireLoanLabels, DearerLoanReadsNotApplicable) {
@@ -31,14 +33,14 @@ TEST(EntireLoanLabels, DearerLoanReadsNotApplicable) {
     s.BaseInterest = Currency::fromWhole(115838);
     s.TotalInterest = Currency::fromWhole(115872);  // $34 dearer on $100,000: above 0.00001
     s.TotalPayment = Currency::fromWhole(215872);
-    const auto labels = labelsAfterUpdate(s, Currency::fromWhole(100000), "Fixed Rate");
+    const auto labels = labelsAfterUpdate(s, Currency::fromWhole(100000), LoanType::FixedRate);
     EXPECT_EQ(labels.interestSaved, "N/A");
     EXPECT_EQ(labels.termReduction, "N/A");
     EXPECT_EQ(labels.interestPayment, "$115,872.00");
     EXPECT_EQ(labels.totalPayment, "$215,872.00");
 
     s.TotalInterest = Currency::fromTicks(s.BaseInterest.ticks() + 10000);  // $1 dearer: negligible
-    const auto close = labelsAfterUpdate(s, Currency::fromWhole(100000), "Fixed Rate");
+    const auto close = labelsAfterUpdate(s, Currency::fromWhole(100000), LoanType::FixedRate);
     EXPECT_EQ(close.interestSaved, "$0.00");
     EXPECT_EQ(close.termReduction, "0 Month");
 }

@@ -12,25 +12,25 @@
 namespace vh {
 namespace {
 
-const RecomputeInputs kFixed{"Fixed Rate", Currency::fromWhole(100000), 12};
+const RecomputeInputs kFixed{LoanType::FixedRate, Currency::fromWhole(100000), 12};
 
 TEST(Undo, RestoresTheStateBeforeTheFirstEditIncludingLaterEscrowEdits) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "100000", "6", "30");
     const std::string undo = undoCopyPath(folder.path());
-    ASSERT_TRUE(cmdUpdate_Click(path, kFixed).ok());
+    ASSERT_TRUE(recomputeWorkingFile(path, kFixed).ok());
     const auto afterUpdate = readWholeFile(path);
 
     // First amortization edit after an Update: the snapshot, then the edit and Update.
     ASSERT_TRUE(TakeUndoSnapshot(path, undo));
     ASSERT_EQ(setExtraPayment(path, 12, Currency::fromWhole(30000)), EditStatus::Done);
-    const RecomputeResult updated = cmdUpdate_Click(path, kFixed);
+    const RecomputeResult updated = recomputeWorkingFile(path, kFixed);
     ASSERT_TRUE(updated.ok());
     ASSERT_LT(updated.paymentCount, 360);
     // An escrow edit takes no snapshot.
     ASSERT_EQ(setEscrowPayment(path, 3, Currency::fromWhole(150)), EditStatus::Done);
 
-    const UndoResult r = undoEdits(path, undo, "Fixed Rate", Currency::fromWhole(100000), 12);
+    const UndoResult r = undoEdits(path, undo, LoanType::FixedRate, Currency::fromWhole(100000), 12);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(readWholeFile(path), afterUpdate);
     EXPECT_EQ(test::rowOf(path, 3).EscrowPayment, Currency());
@@ -42,7 +42,7 @@ TEST(Undo, RestoresTheStateBeforeTheFirstEditIncludingLaterEscrowEdits) {
     EXPECT_EQ(r.labels.termReduction, "0 Month");
 
     // Recomputing the restored file gives the figures of the first Update again.
-    const RecomputeResult again = cmdUpdate_Click(path, kFixed);
+    const RecomputeResult again = recomputeWorkingFile(path, kFixed);
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(readWholeFile(path), afterUpdate);
 }
@@ -52,11 +52,11 @@ TEST(Undo, ShowsTheStoredSavingOfTheCopy) {
     const std::string path = test::installLoan(folder, "100000", "6", "30");
     const std::string undo = undoCopyPath(folder.path());
     ASSERT_EQ(setExtraPayment(path, 100, Currency::fromWhole(200000)), EditStatus::Done);
-    ASSERT_TRUE(cmdUpdate_Click(path, kFixed).ok());
+    ASSERT_TRUE(recomputeWorkingFile(path, kFixed).ok());
     ASSERT_TRUE(TakeUndoSnapshot(path, undo));
     ASSERT_EQ(setExtraPayment(path, 50, Currency::fromWhole(1000)), EditStatus::Done);
-    ASSERT_TRUE(cmdUpdate_Click(path, kFixed).ok());
-    const UndoResult r = undoEdits(path, undo, "Fixed Rate", Currency::fromWhole(100000), 12);
+    ASSERT_TRUE(recomputeWorkingFile(path, kFixed).ok());
+    const UndoResult r = undoEdits(path, undo, LoanType::FixedRate, Currency::fromWhole(100000), 12);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.labels.interestSaved, "$68,758.62");
     EXPECT_EQ(r.labels.termReduction, "260 Months");
@@ -69,10 +69,10 @@ TEST(Undo, WithoutAUsableCopyTheWorkingFileStays) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "100000", "6", "30");
     const auto before = readWholeFile(path);
-    EXPECT_FALSE(undoEdits(path, folder.file("missing.tmp"), "Fixed Rate", Currency::fromWhole(100000), 12).ok);
+    EXPECT_FALSE(undoEdits(path, folder.file("missing.tmp"), LoanType::FixedRate, Currency::fromWhole(100000), 12).ok);
     const std::string junk = folder.file("junk.tmp");
     ASSERT_TRUE(writeFileAtomically(junk, std::vector<std::uint8_t>(500, 'x')));
-    const UndoResult r = undoEdits(path, junk, "Fixed Rate", Currency::fromWhole(100000), 12);
+    const UndoResult r = undoEdits(path, junk, LoanType::FixedRate, Currency::fromWhole(100000), 12);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
     EXPECT_EQ(readWholeFile(path), before);

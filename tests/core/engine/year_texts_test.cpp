@@ -6,15 +6,15 @@ namespace vh {
 namespace {
 
 TEST(YearTexts, TermReduction) {
-    EXPECT_EQ(termReductionText(1, 1, 0), "1 Month");
-    EXPECT_EQ(termReductionText(2, 1, 0), "2 Months");
-    EXPECT_EQ(termReductionText(0, 1, 0), "0 Month");
-    EXPECT_EQ(termReductionText(0, 2, 0), "0 Biweek");
-    EXPECT_EQ(termReductionText(3, 2, 0), "3 Biweeks");
-    EXPECT_EQ(termReductionText(-1, 1, 0), "N/A");
-    EXPECT_EQ(termReductionText(0, 3, 1), "N/A");
-    EXPECT_EQ(termReductionText(0, 3, 0), "0 Month");
-    EXPECT_EQ(termReductionText(4, 3, 1), "4 Months");
+    EXPECT_EQ(termReductionText(1, LoanKind::fromCode(1), 0), "1 Month");
+    EXPECT_EQ(termReductionText(2, LoanKind::fromCode(1), 0), "2 Months");
+    EXPECT_EQ(termReductionText(0, LoanKind::fromCode(1), 0), "0 Month");
+    EXPECT_EQ(termReductionText(0, LoanKind::fromCode(2), 0), "0 Biweek");
+    EXPECT_EQ(termReductionText(3, LoanKind::fromCode(2), 0), "3 Biweeks");
+    EXPECT_EQ(termReductionText(-1, LoanKind::fromCode(1), 0), "N/A");
+    EXPECT_EQ(termReductionText(0, LoanKind::fromCode(3), 1), "N/A");
+    EXPECT_EQ(termReductionText(0, LoanKind::fromCode(3), 0), "0 Month");
+    EXPECT_EQ(termReductionText(4, LoanKind::fromCode(3), 1), "4 Months");
 }
 
 TEST(YearTexts, PayoffBanner) {

@@ -242,5 +242,36 @@ TEST_F(LoanSessionTest, AnOldTextFileIsConvertedWhenOpened) {
     EXPECT_EQ(session.loanAmount(), Currency::fromWhole(100000));
 }
 
+// The loan's kind comes from its file's header; a code that is none of the four leaves the kind
+// the loan panel's list shows, with its payments a year.
+TEST_F(LoanSessionTest, TheFilesKindStandsAndThePanelsOnlyForAnUnknownCode) {
+    struct Case {
+        std::int16_t storedCode;
+        LoanType panel;
+        std::int16_t kind;
+        int perYear;
+    };
+    const Case cases[] = {
+        {1, LoanType::Biweekly, 1, 12},
+        {2, LoanType::FixedRate, 2, 26},
+        {9, LoanType::Biweekly, 9, 12},
+        {5, LoanType::Biweekly, 2, 26},
+        {0, LoanType::ReverseMortgage, 9, 12},
+    };
+    for (const Case& c : cases) {
+        const std::string path = loanFile("code" + std::to_string(c.storedCode) + ".vdh");
+        auto bytes = bytesOf(path);
+        const std::size_t code = (kHeaderRecord - 1) * kRecordSize + 26;
+        bytes[code] = static_cast<std::uint8_t>(c.storedCode);
+        bytes[code + 1] = 0;
+        ASSERT_TRUE(writeFileAtomically(path, bytes));
+        host.panelKind = c.panel;
+        open(path);
+        ASSERT_TRUE(session.loaded()) << c.storedCode;
+        EXPECT_EQ(session.loanKind().code(), c.kind) << c.storedCode;
+        EXPECT_EQ(session.paymentsPerYear(), c.perYear) << c.storedCode;
+    }
+}
+
 }  // namespace
 }  // namespace vh

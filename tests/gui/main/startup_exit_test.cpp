@@ -365,7 +365,7 @@ void StartupExitTest::commandLineProgramReadsOurFilesAndWeReadItsFiles() {
     // And the edited file opens here again, with the command line's edit.
     s.window()->OpenRecent(QString::fromStdString(ours));
     QCOMPARE(s.window()->yearTable()->cell(vh::ui::MonthDisplay::MEP, 0)->text(), QString("$0.00"));  // today is in year 2
-    s.window()->YearButton_Click(0);
+    s.window()->showYearOfButton(0);
     QCOMPARE(s.window()->yearTable()->cell(vh::ui::MonthDisplay::MEP, 0)->text(), QString("$1,000.00"));
 }
 

@@ -183,8 +183,8 @@ void YearNavigationTest::loanStartingNextYear() {
 
 void YearNavigationTest::arrowsDoNothingWithoutALoan() {
     UiHarness h;
-    h.window->ImgFoward_Click();
-    h.window->CurrentYear1();
+    h.window->showNextYear();
+    h.window->showThisYear();
     h.window->CurrentYear();
     QVERIFY(!h.table());
     QVERIFY(!h.find<QWidget>("ImgFoward")->isEnabled());

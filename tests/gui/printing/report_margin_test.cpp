@@ -96,7 +96,7 @@ void ReportMarginTest::everyLineStaysInsideTheMargins() {
         vh::PrintChoices choices;
         choices.calendarYear = choices.statementYear = 2004;
         const vh::ReportRequest request{static_cast<vh::ReportKind>(kind), choices, false,
-                                        vh::loanTypeText(static_cast<std::int16_t>(type))};
+                                        vh::LoanKind::fromCode(static_cast<std::int16_t>(type))};
         QVERIFY(vh::ui::printLoanReport(sheets, loan, request, {}));
         QVERIFY(sheets.finish());
     }

@@ -316,7 +316,7 @@ void MonthDisplayTest::truncatedWorkingFileShowsWhatItHolds() {
     QTest::mouseClick(h.yearButton(29), Qt::LeftButton);
     for (int r = 0; r < 12; ++r) QCOMPARE(h.cell("MPN", r), QString());
     chooseMode(h, "Calendar Year");
-    h.window->CurrentYear1();
+    h.window->showThisYear();
     QVERIFY(h.table());
 }
 
