@@ -1,5 +1,5 @@
 #pragma once
-// The four "Entire Loan" texts of the year table and the term-reduction text.
+// The four "Entire Loan" texts of the year table.
 
 #include <string>
 
@@ -7,7 +7,6 @@
 #include "core/formats/loan_records.h"
 
 namespace vh {
-
 
 struct EntireLoanLabels {
     std::string interestPayment;  // lblInterestPayment

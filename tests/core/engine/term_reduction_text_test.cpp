@@ -2,6 +2,7 @@
 
 #include "core/engine/entire_loan_labels.h"
 #include "core/engine/year_texts.h"
+#include "core/formats/loan_kind.h"
 
 namespace vh {
 namespace {
@@ -68,7 +69,7 @@ TEST(EntireLoanLabels, AsStoredShowTheFileFigures) {
     for (const Case& c : cases) {
         s.TermReduction = static_cast<std::int16_t>(c.reduction);
         s.RateChanged = static_cast<std::int16_t>(c.rateChanged);
-        const EntireLoanLabels labels = labelsAsStored(s, c.type);
+        const EntireLoanLabels labels = labelsAsStored(s, *loanKindFromCaption(c.type));
         EXPECT_EQ(labels.interestPayment, "$115,872.00") << c.type;
         EXPECT_EQ(labels.totalPayment, "$215,872.00") << c.type;
         EXPECT_EQ(labels.interestSaved, "$0.50") << c.type;
