@@ -7,6 +7,7 @@
 #include "cli/json_writer.h"
 #include "cli/work_folder.h"
 #include "core/common/date.h"
+#include "core/common/loan_arithmetic.h"
 #include "core/common/money_text.h"
 #include "core/common/numeric_text.h"
 #include "core/tools/bestloan/close_cost_dialog.h"
@@ -118,7 +119,7 @@ Edit parseEdit(const std::string& option, const std::string& value, const LoanOp
     e.loan = option.back() == 'a' ? Loan::A : Loan::B;
     const LoanOptions& loan = loans[bestloan::loanIndex(e.loan)];
     if (!loan.given) throw UsageError(option + ": loan " + letter(e.loan) + " is not computed");
-    const int years = (loan.payments + 11) / 12;
+    const int years = static_cast<int>(yearOfPayment(loan.payments, 12));
     auto checkYear = [&](int year) {
         if (year < 1 || year > years)
             throw UsageError(option + ": year " + std::to_string(year) + " is not in loan " + letter(e.loan) +
@@ -169,9 +170,9 @@ Edit parseEdit(const std::string& option, const std::string& value, const LoanOp
 
 void applyEdit(const std::string& folder, const Edit& e) {
     switch (e.kind) {
-        case EditKind::Extra: bestloan::SetExtraPayment(folder, e.loan, e.first, e.amount); break;
+        case EditKind::Extra: bestloan::setLoanExtraPayment(folder, e.loan, e.first, e.amount); break;
         case EditKind::RateFromYear: bestloan::ReamortizeFromYear(folder, e.loan, e.first - 1, e.valueText); break;
-        case EditKind::YearPayment: bestloan::SetYearPayment(folder, e.loan, e.first - 1, e.valueText); break;
+        case EditKind::YearPayment: bestloan::setLoanYearPayment(folder, e.loan, e.first - 1, e.valueText); break;
         case EditKind::Repeat:
             bestloan::RepeatExtraPayment(folder, e.loan, e.first - 1, e.row - 1, e.amount, e.every);
             break;

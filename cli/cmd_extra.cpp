@@ -77,7 +77,7 @@ int runExtra(const std::vector<std::string>& argv, std::ostream& out, std::ostre
         req.lastPayment = intOption("--payments", m[2], req.firstPayment, count);
     }
 
-    const ExtraPaymentRangeResult r = ApplyExtraPaymentRange(copy.path(), req, true, copy.undoPath());
+    const ExtraPaymentRangeResult r = writeExtraPaymentRange(copy.path(), req, true, copy.undoPath());
     switch (r.outcome) {
         case ExtraPaymentOutcome::Applied: break;
         case ExtraPaymentOutcome::NothingToDo: throw UsageError("--amount X is required");

@@ -99,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The row edits, then the loan's recomputation.
     dir = fresh();
     (void)bl::ReamortizeFromYear(dir, loan, k, "5.25");
-    (void)bl::SetYearPayment(dir, loan, k, vh::formatMoney(amount + vh::Currency::fromTicks(10000)));
-    (void)bl::SetExtraPayment(dir, loan, n, amount);
+    (void)bl::setLoanYearPayment(dir, loan, k, vh::formatMoney(amount + vh::Currency::fromTicks(10000)));
+    (void)bl::setLoanExtraPayment(dir, loan, n, amount);
     (void)bl::RepeatExtraPayment(dir, loan, k, r, amount, (h >> 1) & 1);
     (void)bl::recomputeLoan(dir, loan, loanTextOf(header), feesTextOf(header, loan));
     checkFile(dir, size);

@@ -24,7 +24,7 @@ std::string installLoan(const char* term, vh::TermUnit unit, bool extra) {
         vh::ExtraPaymentRequest req;
         req.amountText = "100";
         req.range = vh::ExtraPaymentRange::EntireLoan;
-        vh::ApplyExtraPaymentRange(path, req, true,
+        vh::writeExtraPaymentRange(path, req, true,
                                    vh::undoCopyPath(std::filesystem::path(path).parent_path().string()));
     }
     return path;

@@ -51,7 +51,7 @@ void BM_SelectorExtraPaymentEdit(benchmark::State& state) {
     calculate(folder);
     long amount = 0;
     for (auto _ : state) {
-        vh::bestloan::SetExtraPayment(folder, vh::bestloan::Loan::A, 13, vh::Currency::fromWhole(++amount % 500));
+        vh::bestloan::setLoanExtraPayment(folder, vh::bestloan::Loan::A, 13, vh::Currency::fromWhole(++amount % 500));
         calculate(folder);
     }
     std::filesystem::remove_all(folder);

@@ -33,7 +33,7 @@ ExtraPaymentRangeResult focus(ExtraPaymentOutcome outcome) {
 
 }  // namespace
 
-ExtraPaymentRangeResult ApplyExtraPaymentRange(const std::string& workingFile, const ExtraPaymentRequest& request,
+ExtraPaymentRangeResult writeExtraPaymentRange(const std::string& workingFile, const ExtraPaymentRequest& request,
                                                bool changesPending, const std::string& undoCopy) {
     if (isBlank(request.amountText)) return focus(ExtraPaymentOutcome::NothingToDo);
     // The amount as the money format rounds the number typed (so 100.00495 gives 100.00).

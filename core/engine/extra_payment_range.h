@@ -1,5 +1,5 @@
 #pragma once
-// The OK of the extra-payment dialog (ApplyExtraPaymentRange): one extra payment written to a
+// The OK of the extra-payment dialog (the design's ApplyExtraPaymentRange): one extra payment written to a
 // range of payments. The caller runs Update afterwards.
 
 #include <string>
@@ -46,7 +46,7 @@ struct ExtraPaymentRangeResult {
 };
 
 // Takes the undo snapshot into `undoCopy` first when no changes are pending.
-ExtraPaymentRangeResult ApplyExtraPaymentRange(const std::string& workingFile, const ExtraPaymentRequest& request,
+ExtraPaymentRangeResult writeExtraPaymentRange(const std::string& workingFile, const ExtraPaymentRequest& request,
                                                bool changesPending, const std::string& undoCopy);
 
 }  // namespace vh

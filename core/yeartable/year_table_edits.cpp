@@ -175,7 +175,7 @@ EditAnswer YearTableEditor::cellDoubleClicked(TableColumn column, int row, std::
 ExtraPaymentRangeResult YearTableEditor::applyExtraPaymentRange(ExtraPaymentRequest request) {
     request.shownYear = shownYear_;
     request.paymentsPerYear = session_.paymentsPerYear();
-    const ExtraPaymentRangeResult result = ApplyExtraPaymentRange(session_.workingFilePath(), request,
+    const ExtraPaymentRangeResult result = writeExtraPaymentRange(session_.workingFilePath(), request,
                                                                   updatePending(), session_.undoCopyPath());
     if (result.outcome == ExtraPaymentOutcome::Applied) session_.markAmortizationEdited();
     return result;

@@ -81,7 +81,7 @@ MDIForm1::MDIForm1(AppState& state, Platform& platform, QWidget* parent)
     buildMenus();
     buildToolbar(toolbar_);
 
-    connect(cmdNewLoanCalculation_, &QPushButton::clicked, this, &MDIForm1::NewLoanCalculation);
+    connect(cmdNewLoanCalculation_, &QPushButton::clicked, this, &MDIForm1::newLoanCalculation);
     connect(status_, &StatusPanels::datePanelClicked, this, &MDIForm1::datePanelClicked);
     connect(panel_, &LoanPanel::descriptionKeyReleased, this, &MDIForm1::descriptionChanged);
     YearButtons* years = panel_->yearButtons();

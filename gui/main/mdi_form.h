@@ -42,16 +42,16 @@ public:
     ~MDIForm1() override;
 
     // Commands.
-    void NewLoanCalculation();
+    void newLoanCalculation();
     void CurrentYear() override;
     void showThisYear();
     void showYearOfButton(int index);
     void showPreviousYear();
     void showNextYear();
-    void CloseLoan() override;
+    void closeLoan() override;
 
     // File commands (the loan session's).
-    void NewLoan();
+    void newLoan();
     void Open1();
     void OpenRecent(const QString& path);
     void Saveas();

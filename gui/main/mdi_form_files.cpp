@@ -9,7 +9,7 @@
 
 namespace vh::ui {
 
-void MDIForm1::NewLoan() { state_.session.newLoan(); }
+void MDIForm1::newLoan() { state_.session.newLoan(); }
 
 void MDIForm1::Open1() { state_.session.open(); }
 
@@ -30,7 +30,7 @@ bool MDIForm1::Save1() {
 
 void MDIForm1::Saveas() { state_.session.saveAs(); }
 
-void MDIForm1::CloseLoan() {
+void MDIForm1::closeLoan() {
     if (state_.session.closeLoan()) panel_->focusFirstField();
 }
 

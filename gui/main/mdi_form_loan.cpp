@@ -17,7 +17,7 @@
 
 namespace vh::ui {
 
-void MDIForm1::NewLoanCalculation() {
+void MDIForm1::newLoanCalculation() {
     if (!cmdNewLoanCalculation_->isEnabled()) return;
     closeToolWindows();
     yearButtons()->resetCaptions();

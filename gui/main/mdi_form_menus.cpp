@@ -38,7 +38,7 @@ void MDIForm1::buildMenus() {
 
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("MFile");
-    connect(addAction(file, "MNew", "&New"), &QAction::triggered, this, &MDIForm1::NewLoan);
+    connect(addAction(file, "MNew", "&New"), &QAction::triggered, this, &MDIForm1::newLoan);
     connect(addAction(file, "MOpen", "&Open", QKeySequence("Ctrl+O")), &QAction::triggered, this, &MDIForm1::Open1);
     connect(addAction(file, "MSave", "&Save", QKeySequence("Ctrl+S")), &QAction::triggered, this, &MDIForm1::Save1);
     QAction* saveAs = addAction(file, "MSaveAS", "Save &As", QKeySequence("Ctrl+A"));
@@ -64,7 +64,7 @@ void MDIForm1::buildMenus() {
     QMenu* calc = bar->addMenu("&Calculate");
     calc->setObjectName("MCalculate");
     connect(addAction(calc, "MNewLoan", "Ne&w Loan Calculation", QKeySequence("Ctrl+N")), &QAction::triggered, this,
-            &MDIForm1::NewLoanCalculation);
+            &MDIForm1::newLoanCalculation);
     calc->addSeparator()->setObjectName("s4");
     connect(addAction(calc, "MLoanCal", "Calculato&rs", QKeySequence("Ctrl+L")), &QAction::triggered, this,
             &MDIForm1::showCalculators);
@@ -158,7 +158,7 @@ void MDIForm1::buildToolbar(QToolBar* toolbar) {
 
 void MDIForm1::runToolbarKey(const QString& key) {
     if (key == "New")
-        NewLoan();
+        newLoan();
     else if (key == "Open")
         Open1();
     else if (key == "Save")
@@ -180,7 +180,7 @@ void MDIForm1::runToolbarKey(const QString& key) {
     else if (key == "Rent")
         showBuyRent();
     else if (key == "NewLoan")
-        NewLoanCalculation();
+        newLoanCalculation();
     else if (key == "ThisYear")
         showThisYear();
     else if (key == "SetUp")

@@ -137,8 +137,8 @@ MonthDisplay::MonthDisplay(AppState& state, YearTableHost& host, QWidget* parent
 
     connect(comboTotal_, &QComboBox::activated, this, [this] { comboTotal_Click(); });
     connect(comboYear_, &QComboBox::activated, this, [this] { comboYear_Click(); });
-    connect(cmdClose_, &QPushButton::clicked, this, [this] { host_.CloseLoan(); });
-    connect(cmdCloseFile_, &QPushButton::clicked, this, [this] { host_.CloseLoan(); });
+    connect(cmdClose_, &QPushButton::clicked, this, [this] { host_.closeLoan(); });
+    connect(cmdCloseFile_, &QPushButton::clicked, this, [this] { host_.closeLoan(); });
     connectEdits();
 
     setFixedSize(800, kFramesTop + kFrameHeight + 2);

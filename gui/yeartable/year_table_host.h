@@ -16,7 +16,7 @@ public:
     // Opens the table at the financial year of today's payment.
     virtual void CurrentYear() = 0;
     // The table's close commands: the loan is put away and the table goes.
-    virtual void CloseLoan() = 0;
+    virtual void closeLoan() = 0;
     // The main window's Save: false when the user cancelled the save dialog.
     virtual bool Save1() = 0;
 };

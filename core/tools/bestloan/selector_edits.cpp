@@ -57,7 +57,7 @@ ReamortizeResult ReamortizeFromYear(const std::string& folder, Loan loan, int k,
     return result;
 }
 
-bool SetYearPayment(const std::string& folder, Loan loan, int k, const std::string& paymentText) {
+bool setLoanYearPayment(const std::string& folder, Loan loan, int k, const std::string& paymentText) {
     const auto payment = parseCurrency(paymentText);
     if (!payment || *payment == Currency() || k < 0 || k >= kMaxYears) return false;
     SelectorImage file = SelectorImage::load(folder);
@@ -68,7 +68,7 @@ bool SetYearPayment(const std::string& folder, Loan loan, int k, const std::stri
     return file.save();
 }
 
-bool SetExtraPayment(const std::string& folder, Loan loan, int n, Currency amount) {
+bool setLoanExtraPayment(const std::string& folder, Loan loan, int n, Currency amount) {
     SelectorImage file = SelectorImage::load(folder);
     if (n < 1 || n > file.header().of(loan).Count) return false;
     // A cell left unchanged rewrites nothing.

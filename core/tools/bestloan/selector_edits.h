@@ -23,11 +23,11 @@ ReamortizeResult ReamortizeFromYear(const std::string& folder, Loan loan, int k,
 
 // A new payment for the payments of year index k (at most 12, none beyond N). A zero or
 // unreadable amount changes nothing.
-bool SetYearPayment(const std::string& folder, Loan loan, int k, const std::string& paymentText);
+bool setLoanYearPayment(const std::string& folder, Loan loan, int k, const std::string& paymentText);
 
 // Row n (1 to N) gets the extra payment (the file is left alone when it holds it already); any
 // other n stores nothing.
-bool SetExtraPayment(const std::string& folder, Loan loan, int n, Currency amount);
+bool setLoanExtraPayment(const std::string& folder, Loan loan, int n, Currency amount);
 
 struct RepeatResult {
     bool ok = false;

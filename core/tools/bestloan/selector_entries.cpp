@@ -173,7 +173,7 @@ EntryAnswer SelectorEntries::paymentLeft(Loan loan, std::string_view text) {
         a.text = s.rememberedPayment;
         return a;
     }
-    SetYearPayment(folder_, loan, k_, shown);
+    setLoanYearPayment(folder_, loan, k_, shown);
     a.calculate = runsCalculate(s.paymentDirty);
     return a;
 }
@@ -184,7 +184,7 @@ EntryAnswer SelectorEntries::extraLeft(Loan loan, int row, std::string_view text
     const std::string shown = formatMoneyText(isNumeric(text) ? text : std::string_view("0"));
     a.text = shown;
     // The payment the row shows; one past the loan's end stores nothing.
-    if (const auto amount = parseCurrency(shown)) SetExtraPayment(folder_, loan, 12 * k_ + row + 1, *amount);
+    if (const auto amount = parseCurrency(shown)) setLoanExtraPayment(folder_, loan, 12 * k_ + row + 1, *amount);
     a.calculate = runsCalculate(state(loan).extraDirty);
     a.restoreRow = true;
     return a;

@@ -79,7 +79,7 @@ void frmBRNewLoanC::addConventions() {
 
     connect(cmdOK_, &QPushButton::clicked, this, &frmBRNewLoanC::cmdOK_Click);
     connect(cmdClearBRNewLoan_, &QPushButton::clicked, this, &frmBRNewLoanC::cmdClearBRNewLoan_Click);
-    connect(cmdCalculateB_, &QPushButton::clicked, this, &frmBRNewLoanC::Calculate);
+    connect(cmdCalculateB_, &QPushButton::clicked, this, &frmBRNewLoanC::calculate);
 }
 
 void frmBRNewLoanC::load() {
@@ -119,7 +119,7 @@ vh::buyrent::PurchaseDialogTexts frmBRNewLoanC::texts() const {
     return t;
 }
 
-void frmBRNewLoanC::Calculate() {
+void frmBRNewLoanC::calculate() {
     const vh::buyrent::MortgageResult m = vh::buyrent::CalculateMortgage(folder_, s(txtP_), s(txtR_), s(txtY_));
     if (m.yearsEmptied) txtY_->clear();
     setText(lblMonthlyPay_, q(m.lblMonthlyPay));
@@ -135,8 +135,8 @@ void frmBRNewLoanC::ClosingCostTotals() {
 }
 
 void frmBRNewLoanC::keyReleased(QObject* field) {
-    if (field == txtR_) return Calculate();
-    if (field == txtP_ || field == txtY_) Calculate();
+    if (field == txtR_) return calculate();
+    if (field == txtP_ || field == txtY_) calculate();
     ClosingCostTotals();
 }
 
@@ -149,7 +149,7 @@ void frmBRNewLoanC::fieldLeft(QLineEdit* field) {
         }
     } else if (field == txtR_) {
         setText(txtR_, numberOrZero(txtR_->text()));
-        if (parseNumber(s(txtP_)).value_or(0) != 0) Calculate();
+        if (parseNumber(s(txtP_)).value_or(0) != 0) calculate();
     } else if (field == txtY_ || field == txtARate_ || field == txtSellingCostRate_ ||
                field == comboFederalTax_->lineEdit()) {
         setText(field, numberOrZero(field->text()));

@@ -26,7 +26,7 @@ public:
     frmBRNewLoanC(const std::string& folder, QWidget* owner);
 
     // The payment and the mortgage's month records from the loan terms.
-    void Calculate();
+    void calculate();
     // The points in dollars and the total closing costs, from the loan amount alone.
     void ClosingCostTotals();
     void cmdClearBRNewLoan_Click();

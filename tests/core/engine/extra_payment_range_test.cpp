@@ -34,7 +34,7 @@ TEST(ExtraPaymentRange, ThisYearOfABiweeklyLoanSetsAllTwentySixPayments) {
     ExtraPaymentRequest req = request(ExtraPaymentRange::ThisYear, "$50.005");
     req.shownYear = 2;
     req.paymentsPerYear = 26;
-    const auto r = ApplyExtraPaymentRange(path, req, true, undoCopyPath(folder.path()));
+    const auto r = writeExtraPaymentRange(path, req, true, undoCopyPath(folder.path()));
     ASSERT_EQ(r.outcome, ExtraPaymentOutcome::Applied);
     EXPECT_EQ(r.rowsWritten, 26);
     EXPECT_EQ(test::rowOf(path, 27).ExtraPayment, money("50.01"));
@@ -45,7 +45,7 @@ TEST(ExtraPaymentRange, ThisYearOfABiweeklyLoanSetsAllTwentySixPayments) {
 TEST(ExtraPaymentRange, FromMarchToJune) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "100000", "6", "30");
-    const auto r = ApplyExtraPaymentRange(path, request(ExtraPaymentRange::FromTo, "100", "03/01/2005", "06/30/2005"), true,
+    const auto r = writeExtraPaymentRange(path, request(ExtraPaymentRange::FromTo, "100", "03/01/2005", "06/30/2005"), true,
                                           undoCopyPath(folder.path()));
     ASSERT_EQ(r.outcome, ExtraPaymentOutcome::Applied);
     EXPECT_EQ(r.firstPayment, 14);  // 03/15/2005
@@ -82,7 +82,7 @@ TEST(ExtraPaymentRange, WrongInputSendsTheFocusBackAndWritesNothing) {
         test::TempFolder folder;
         const std::string path = test::installLoan(folder, "100000", "6", "30");
         const auto before = readWholeFile(path);
-        EXPECT_EQ(ApplyExtraPaymentRange(path, c.req, true, undoCopyPath(folder.path())).outcome, c.outcome) << c.name;
+        EXPECT_EQ(writeExtraPaymentRange(path, c.req, true, undoCopyPath(folder.path())).outcome, c.outcome) << c.name;
         EXPECT_EQ(readWholeFile(path), before) << c.name;
     }
 }
@@ -92,14 +92,14 @@ TEST(ExtraPaymentRange, SameMonthGivesItsFirstPaymentAndToEndRunsToTheLast) {
     const std::string path = test::installLoan(folder, "150000", "5.5", "15", LoanType::Biweekly, "01/01/2004");
     ExtraPaymentRequest req = request(ExtraPaymentRange::FromTo, "10", "03/01/2004", "03/31/2004");
     req.paymentsPerYear = 26;
-    auto r = ApplyExtraPaymentRange(path, req, true, undoCopyPath(folder.path()));
+    auto r = writeExtraPaymentRange(path, req, true, undoCopyPath(folder.path()));
     ASSERT_EQ(r.outcome, ExtraPaymentOutcome::Applied);
     EXPECT_EQ(r.firstPayment, 5);  // 03/11/2004; 03/25/2004 is payment 6
     EXPECT_EQ(r.lastPayment, 5);
 
     req = request(ExtraPaymentRange::FromToEnd, "-5", "12/01/2018");
     req.paymentsPerYear = 26;
-    r = ApplyExtraPaymentRange(path, req, true, undoCopyPath(folder.path()));
+    r = writeExtraPaymentRange(path, req, true, undoCopyPath(folder.path()));
     ASSERT_EQ(r.outcome, ExtraPaymentOutcome::Applied);
     EXPECT_EQ(r.lastPayment, 390);
     EXPECT_EQ(r.rowsWritten, 390 - r.firstPayment + 1);
@@ -112,7 +112,7 @@ TEST(ExtraPaymentRange, EntireLoanPaysOffEarlyAndZeroClears) {
     const std::string undo = undoCopyPath(folder.path());
     ASSERT_TRUE(writeFileAtomically(undo, {}));
     const auto original = readWholeFile(path);
-    auto r = ApplyExtraPaymentRange(path, request(ExtraPaymentRange::EntireLoan, "500"), false, undo);
+    auto r = writeExtraPaymentRange(path, request(ExtraPaymentRange::EntireLoan, "500"), false, undo);
     ASSERT_EQ(r.outcome, ExtraPaymentOutcome::Applied);
     EXPECT_EQ(r.rowsWritten, 360);
     EXPECT_EQ(readWholeFile(undo), original);  // the snapshot was taken first
@@ -122,7 +122,7 @@ TEST(ExtraPaymentRange, EntireLoanPaysOffEarlyAndZeroClears) {
     EXPECT_EQ(u.labels.termReduction, std::to_string(360 - u.paymentCount) + " Months");
     EXPECT_NE(u.labels.interestSaved, "$0.00");
 
-    r = ApplyExtraPaymentRange(path, request(ExtraPaymentRange::EntireLoan, "0"), true, undo);
+    r = writeExtraPaymentRange(path, request(ExtraPaymentRange::EntireLoan, "0"), true, undo);
     EXPECT_EQ(r.rowsWritten, u.paymentCount);
     EXPECT_EQ(rowsWithExtra(path, u.paymentCount), 0);
 }
@@ -132,16 +132,16 @@ TEST(ExtraPaymentRange, PaymentsByNumber) {
     const std::string path = test::installLoan(folder, "100000", "6", "30");
     ExtraPaymentRequest req = request(ExtraPaymentRange::Payments, "100.00495");
     req.firstPayment = req.lastPayment = 41;
-    ASSERT_EQ(ApplyExtraPaymentRange(path, req, true, undoCopyPath(folder.path())).rowsWritten, 1);
+    ASSERT_EQ(writeExtraPaymentRange(path, req, true, undoCopyPath(folder.path())).rowsWritten, 1);
     EXPECT_EQ(test::rowOf(path, 41).ExtraPayment, money("100.00"));
     req.amountText = "75";
     req.firstPayment = req.lastPayment = 42;
-    ASSERT_EQ(ApplyExtraPaymentRange(path, req, true, undoCopyPath(folder.path())).rowsWritten, 1);
+    ASSERT_EQ(writeExtraPaymentRange(path, req, true, undoCopyPath(folder.path())).rowsWritten, 1);
     EXPECT_EQ(rowsWithExtra(path, 360), 2);
     EXPECT_EQ(test::rowOf(path, 42).ExtraPayment, money("75"));
     req.firstPayment = 300;
     req.lastPayment = 361;
-    EXPECT_EQ(ApplyExtraPaymentRange(path, req, true, undoCopyPath(folder.path())).outcome, ExtraPaymentOutcome::Failed);
+    EXPECT_EQ(writeExtraPaymentRange(path, req, true, undoCopyPath(folder.path())).outcome, ExtraPaymentOutcome::Failed);
 }
 
 }  // namespace

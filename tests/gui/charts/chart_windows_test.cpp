@@ -314,7 +314,7 @@ void ChartWindowsTest::commandsThatUnloadTheCharts() {
     } else if (command == "MNewLoan") {
         // The panel is locked while the table is open: the table's Close File first.
         h.platform.messages.answers.push_back(vh::ui::Answer::No);
-        h.window->CloseLoan();
+        h.window->closeLoan();
         h.window->action("MNewLoan")->trigger();
     } else {
         h.platform.files.names.push_back(QString::fromStdString(h.folder.file("saved.vdh")));

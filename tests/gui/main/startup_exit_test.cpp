@@ -176,7 +176,7 @@ void StartupExitTest::exitOnANeverSavedLoanAsksAndNoStoresAnEmptyLastFile() {
     QVERIFY(vh::test::writeLoanFile(loan));
     QVERIFY(vh::writeExitRecord(cfg(folder), 1500, 1500, loan));
     Started s(folder);
-    s.window()->NewLoan();
+    s.window()->newLoan();
     auto type = [&](const char* name, const char* text) {
         auto* f = s.window()->findChild<QLineEdit*>(name);
         f->setFocus();
@@ -236,7 +236,7 @@ void StartupExitTest::yesThenCancelInTheSaveDialogStillExits() {
     s.window()->findChild<QLineEdit*>("r")->setText("6");
     s.window()->findChild<QLineEdit*>("ym")->setText("30");
     s.window()->findChild<QLineEdit*>("d")->setText("01/15/2004");
-    s.window()->NewLoanCalculation();
+    s.window()->newLoanCalculation();
     QVERIFY(s.window()->loanLoaded());
     s.platform.messages.answers = {Answer::Yes};
     s.window()->action("MExit")->trigger();

@@ -191,7 +191,7 @@ TEST(Recomputation, ExtraPaymentEveryMonthEndsAtPayment295) {
     ASSERT_TRUE(rep.ok);
     EXPECT_EQ(rep.rows, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(rep.text, "$100.00");
-    ASSERT_TRUE(SetExtraPayment(folder.path(), Loan::A, 1, Currency::fromWhole(100)));
+    ASSERT_TRUE(setLoanExtraPayment(folder.path(), Loan::A, 1, Currency::fromWhole(100)));
     const ConclusionResult c = calculate(folder.path(), inputs("6", "30", "", "", "", ""));
     (void)c;
     const SelectorHeader h = SelectorImage::load(folder.path()).header();

@@ -60,26 +60,26 @@ TEST(Edits, RateFromYearFiveKeepsFourDecimalsUntilTheNextCalculate) {
 TEST(Edits, YearPaymentChangesOnlyThatYearsRows) {
     test::TempFolder folder;
     calculate(folder.path(), inputs("6", "15.5", "", ""));  // 186 payments
-    ASSERT_TRUE(SetYearPayment(folder.path(), Loan::A, 15, "$1,500.00"));
+    ASSERT_TRUE(setLoanYearPayment(folder.path(), Loan::A, 15, "$1,500.00"));
     EXPECT_EQ(formatMoney(rowOf(folder.path(), Loan::A, 180).Payment), formatMoney(rowOf(folder.path(), Loan::A, 1).Payment));
     EXPECT_EQ(formatMoney(rowOf(folder.path(), Loan::A, 181).Payment), "$1,500.00");
     EXPECT_EQ(formatMoney(rowOf(folder.path(), Loan::A, 186).Payment), "$1,500.00");
     EXPECT_FALSE(SelectorImage::load(folder.path()).row(Loan::A, 187).has_value());
-    EXPECT_FALSE(SetYearPayment(folder.path(), Loan::A, 2, "0"));
-    EXPECT_FALSE(SetYearPayment(folder.path(), Loan::A, 16, "$1,500.00"));
+    EXPECT_FALSE(setLoanYearPayment(folder.path(), Loan::A, 2, "0"));
+    EXPECT_FALSE(setLoanYearPayment(folder.path(), Loan::A, 16, "$1,500.00"));
 }
 
 TEST(Edits, ExtraPaymentBeyondTheBalanceEndsTheLoanThere) {
     test::TempFolder folder;
     calculate(folder.path(), inputs("6", "30", "", ""));
-    ASSERT_TRUE(SetExtraPayment(folder.path(), Loan::A, 10, Currency::fromWhole(250000)));
-    EXPECT_FALSE(SetExtraPayment(folder.path(), Loan::A, 361, Currency::fromWhole(1)));
-    EXPECT_FALSE(SetExtraPayment(folder.path(), Loan::A, 0, Currency::fromWhole(1)));
+    ASSERT_TRUE(setLoanExtraPayment(folder.path(), Loan::A, 10, Currency::fromWhole(250000)));
+    EXPECT_FALSE(setLoanExtraPayment(folder.path(), Loan::A, 361, Currency::fromWhole(1)));
+    EXPECT_FALSE(setLoanExtraPayment(folder.path(), Loan::A, 0, Currency::fromWhole(1)));
     calculate(folder.path(), inputs("6", "30", "", ""));
     EXPECT_EQ(countOf(folder.path(), Loan::A), 10);
     EXPECT_LT(rowOf(folder.path(), Loan::A, 10).RemainingPrincipal, Currency());
     // Taking it back lets the loan run its whole term again, with the last row's rate and payment.
-    ASSERT_TRUE(SetExtraPayment(folder.path(), Loan::A, 10, Currency()));
+    ASSERT_TRUE(setLoanExtraPayment(folder.path(), Loan::A, 10, Currency()));
     calculate(folder.path(), inputs("6", "30", "", ""));
     EXPECT_EQ(countOf(folder.path(), Loan::A), 360);
     EXPECT_EQ(formatMoney(rowOf(folder.path(), Loan::A, 200).Payment), "$1,199.10");
@@ -89,15 +89,15 @@ TEST(Edits, ExtraPaymentBeyondTheBalanceEndsTheLoanThere) {
 TEST(Edits, AnUnchangedExtraPaymentLeavesTheFileAlone) {
     test::TempFolder folder;
     calculate(folder.path(), inputs("6", "30", "", ""));
-    ASSERT_TRUE(SetExtraPayment(folder.path(), Loan::A, 5, Currency::fromWhole(100)));
+    ASSERT_TRUE(setLoanExtraPayment(folder.path(), Loan::A, 5, Currency::fromWhole(100)));
     const auto inode = [&] {
         struct stat st {};
         return ::stat(selectorPath(folder.path()).c_str(), &st) == 0 ? st.st_ino : 0;
     };
     const auto before = inode();
-    EXPECT_TRUE(SetExtraPayment(folder.path(), Loan::A, 5, Currency::fromWhole(100)));
+    EXPECT_TRUE(setLoanExtraPayment(folder.path(), Loan::A, 5, Currency::fromWhole(100)));
     EXPECT_EQ(inode(), before);
-    EXPECT_TRUE(SetExtraPayment(folder.path(), Loan::A, 5, Currency::fromWhole(101)));
+    EXPECT_TRUE(setLoanExtraPayment(folder.path(), Loan::A, 5, Currency::fromWhole(101)));
     EXPECT_NE(inode(), before);  // a rewrite renames a new file over it
 }
 
@@ -105,7 +105,7 @@ TEST(Edits, ExtraPaymentsLeavingLessThanAPaymentGiveAFinalRow) {
     test::TempFolder folder;
     calculate(folder.path(), inputs("6", "30", "", ""));
     // After payment 1 the balance is 199,800.90; 199,000 more leaves 800.90.
-    ASSERT_TRUE(SetExtraPayment(folder.path(), Loan::A, 1, Currency::fromWhole(199000)));
+    ASSERT_TRUE(setLoanExtraPayment(folder.path(), Loan::A, 1, Currency::fromWhole(199000)));
     calculate(folder.path(), inputs("6", "30", "", ""));
     EXPECT_EQ(countOf(folder.path(), Loan::A), 2);
     const SelectorRow last = rowOf(folder.path(), Loan::A, 2);

@@ -33,8 +33,8 @@ void runEveryOperation(const std::string& folder) {
         recomputeLoan(folder, Loan::A, "", "");
         recomputeLoan(folder, Loan::B, "$1.00", "x");
         ReamortizeFromYear(folder, loan, 3, "7");
-        SetYearPayment(folder, loan, 29, "$10.00");
-        SetExtraPayment(folder, loan, 360, Currency::fromWhole(5));
+        setLoanYearPayment(folder, loan, 29, "$10.00");
+        setLoanExtraPayment(folder, loan, 360, Currency::fromWhole(5));
         RepeatExtraPayment(folder, loan, 0, 0, Currency::fromWhole(5), true);
         LoadCloseCostDialog(folder, loan, "$200,000.00");
         for (int k = 0; k < 30; ++k) ShowSelectorYear(folder, k, 60);
