@@ -68,14 +68,8 @@ long integerItem(const std::string& text, const char* what) {
     return static_cast<long>(rounded);
 }
 
-struct Converted {
-    RecordImage image;
-    ConvertedLoan loan;
-    ImportTerms terms;
-};
-
-Converted convertText(std::string_view text, TermUnit panelUnit) {
-    Converted c;
+OldTextLoan convertText(std::string_view text, TermUnit panelUnit) {
+    OldTextLoan c;
     ItemSource items(text);
     if (items.next("the loan name") != "Loan Name: ") invalid("the first item is not \"Loan Name: \"");
     const std::string description = items.next("the loan name");
@@ -188,6 +182,17 @@ std::string keptTextPath(const std::string& path) {
     return (p.parent_path() / (name + "original.vdh")).string();
 }
 
+std::optional<OldTextLoan> convertOldText(std::string_view text, TermUnit panelUnit, std::string& reason) {
+    try {
+        return convertText(text, panelUnit);
+    } catch (const Invalid& e) {
+        reason = e.reason;
+    } catch (const CurrencyOverflow&) {
+        reason = "an amount is outside the money range";
+    }
+    return std::nullopt;
+}
+
 ConversionResult Import0(const std::string& programFolder, const std::string& path, TermUnit panelUnit) {
     ConversionResult result;
     const std::string oldCopy = joinPath(programFolder, kOldFileCopyName);
@@ -213,17 +218,13 @@ ConversionResult Import0(const std::string& programFolder, const std::string& pa
     const auto text = readWholeFile(oldCopy, kMaxOldFileBytes);
     if (!text) return fail("cannot read the copy of " + path, false);
 
-    Converted c;
-    try {
-        c = convertText(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), panelUnit);
-    } catch (const Invalid& e) {
-        return fail(e.reason, false);
-    } catch (const CurrencyOverflow&) {
-        return fail("an amount is outside the money range", false);
-    }
+    std::string reason;
+    auto converted =
+        convertOldText(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), panelUnit, reason);
+    if (!converted) return fail(reason, false);
+    OldTextLoan& c = *converted;
     if (!writeFileAtomically(temp, c.image.bytes())) return fail("cannot write the converted records", false);
 
-    std::string reason;
     if (!importLoad(c.image, c.terms, reason)) return fail(reason, false);
     if (!writeFileAtomically(working, c.image.bytes())) return fail("cannot write the working file", true);
     removeFile(temp);
