@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 #include <ostream>
+#include <sstream>
 
 #include "cli/args.h"
 #include "cli/commands.h"
@@ -24,6 +25,24 @@ void printUsage(std::ostream& out) {
     }
     out << "\nRun 'vardenholt-cli COMMAND --help' for the options of a command; --version shows the version.\n"
            "Exit status: 0 done, 1 a file could not be written, 2 bad input.\n";
+}
+
+// The errors as one line: control characters in what they quote (an argument or a file name
+// with a line break) are written as escapes, and the line ends once.
+std::string oneLine(const std::string& errors) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string text = errors;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    std::string line;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n') line += "\\n";
+        else if (c == '\r') line += "\\r";
+        else if (c == '\t') line += "\\t";
+        else if (u < 0x20 || u == 0x7f) line += std::string{'\\', 'x', kHex[u >> 4], kHex[u & 15]};
+        else line += c;
+    }
+    return line.empty() ? line : line + "\n";
 }
 
 // A command's run; `args` holds at least the command's name.
@@ -77,7 +96,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         printUsage(err);
         return 2;
     }
-    return dispatch(args, out, err);
+    std::ostringstream errors;
+    const int status = dispatch(args, out, errors);
+    err << oneLine(errors.str());
+    return status;
 }
 
 }  // namespace vh::cli
