@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Clear of one loan and the closing cost dialog's OK.
     dir = fresh();
-    bl::CloseCostEntries entries{"1", "0.5", "300", "", "x", "100", "50", "75", "1e300"};
+    vh::CloseCostEntries entries{"1", "0.5", "300", "", "x", "100", "50", "75", "1e300"};
     (void)bl::SaveCloseCostDialog(dir, loan, entries, "$1,025.00");
     (void)bl::BestLoanClear(dir, loan == bl::Loan::A ? bl::Loan::B : bl::Loan::A);
     (void)bl::Conclusion(dir);
