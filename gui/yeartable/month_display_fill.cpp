@@ -152,10 +152,10 @@ void MonthDisplay::comboTotal_Click() {
     lblComboTotalYear_->hide();
     comboYear_->show();
     comboYear_->clear();
-    // A schedule spans at most 32,767 biweekly payments, about 1,260 years; a damaged summary
-    // must not fill the list with more.
+    // The longest schedule, 32,767 monthly payments, spans 2,732 calendar years at most; a
+    // damaged summary must not fill the list with more.
     if (const auto summary = readSummary();
-        summary && summary->FirstCalendarYear > 0 && summary->LastCalendarYear - summary->FirstCalendarYear <= 1300)
+        summary && summary->FirstCalendarYear > 0 && summary->LastCalendarYear - summary->FirstCalendarYear <= 2731)
         for (int y = summary->FirstCalendarYear; y <= summary->LastCalendarYear; ++y)
             comboYear_->addItem(QString::number(y));
     const auto firstDate = parseDate(cell(PDate, 0)->text().toStdString());
