@@ -1,6 +1,6 @@
 #pragma once
-// A report printer for the fuzz targets: it keeps nothing but counts, so that printing a whole
-// loan costs no more than composing its lines.
+// A report printer that keeps nothing but counts, so that printing a whole loan costs no more
+// than composing its lines: for the fuzz targets and the benchmarks.
 
 #include <cstddef>
 #include <string>

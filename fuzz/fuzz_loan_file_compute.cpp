@@ -22,7 +22,7 @@
 #include "core/engine/year_texts.h"
 #include "core/engine/year_totals.h"
 #include "core/formats/loan_file.h"
-#include "fuzz/report_lines.h"
+#include "fuzz/counting_printer.h"
 
 namespace {
 
