@@ -7,7 +7,7 @@
 namespace vh {
 
 void putText(Record& r, std::size_t offset, std::size_t width, std::string_view utf8) {
-    const std::string bytes = utf8ToCp1252(utf8);
+    const std::string bytes = utf8ToCp1252(utf8, width);
     for (std::size_t i = 0; i < width; ++i)
         r[offset + i] = i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : static_cast<std::uint8_t>(' ');
 }
