@@ -25,9 +25,8 @@ SelectorImage SelectorImage::load(const std::string& folder) {
 }
 
 SelectorImage SelectorImage::fromBytes(std::vector<std::uint8_t> bytes) {
-    bytes.resize(std::min<std::size_t>(bytes.size(), kLayoutBytes) / kRecordSize * kRecordSize);
     SelectorImage s;
-    s.image_ = RecordImage(std::move(bytes));
+    s.image_ = RecordImage::firstRecords(std::move(bytes), kLastRecord);
     return s;
 }
 

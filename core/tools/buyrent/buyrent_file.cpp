@@ -30,9 +30,8 @@ BuyRentImage BuyRentImage::load(const std::string& folder) {
 }
 
 BuyRentImage BuyRentImage::fromBytes(std::vector<std::uint8_t> bytes) {
-    bytes.resize(std::min<std::size_t>(bytes.size(), kLayoutBytes) / kRecordSize * kRecordSize);
     BuyRentImage b;
-    b.image_ = RecordImage(std::move(bytes));
+    b.image_ = RecordImage::firstRecords(std::move(bytes), kLastRecord);
     return b;
 }
 
