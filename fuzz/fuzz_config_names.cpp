@@ -12,17 +12,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A name holds no more than the bytes it came from.
     for (const std::string& name : names)
         if (name.size() > size) __builtin_trap();
-    // Records written with these names (each cut as a record stores it) give the full names back.
+    // Records written with these names (each cut as a record stores it), every other one holding
+    // another name instead: those give the full names back, these keep their own.
+    const std::string other = "/elsewhere.vdh";
+    auto storedFor = [&](std::size_t k) { return k % 2 ? other : vh::recordPath(names[k]); };
     vh::Configuration stored;
-    stored.lastFile = vh::recordPath(names[0]);
-    for (int k = 0; k < vh::kRecentFileCount; ++k) stored.recent[k] = vh::recordPath(names[k + 1]);
+    stored.lastFile = storedFor(0);
+    for (std::size_t k = 0; k < vh::kRecentFileCount; ++k) stored.recent[k] = storedFor(k + 1);
     const vh::Configuration merged = vh::withFullNames(stored, names);
-    if (merged.lastFile != (names[0].empty() ? stored.lastFile : names[0])) __builtin_trap();
-    for (int k = 0; k < vh::kRecentFileCount; ++k)
-        if (merged.recent[k] != (names[k + 1].empty() ? stored.recent[k] : names[k + 1])) __builtin_trap();
-    // A record that holds another name keeps its own.
-    vh::Configuration other = stored;
-    other.lastFile = "/elsewhere.vdh";
-    if (names[0] != "/elsewhere.vdh" && vh::withFullNames(other, names).lastFile != "/elsewhere.vdh") __builtin_trap();
+    auto expected = [&](std::size_t k, const std::string& entry) {
+        return k % 2 || names[k].empty() ? entry : names[k];
+    };
+    if (merged.lastFile != expected(0, stored.lastFile)) __builtin_trap();
+    for (std::size_t k = 0; k < vh::kRecentFileCount; ++k)
+        if (merged.recent[k] != expected(k + 1, stored.recent[k])) __builtin_trap();
     return 0;
 }

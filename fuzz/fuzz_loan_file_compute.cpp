@@ -3,7 +3,6 @@
 // table's texts and totals for the first, a middle and the last year.
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,17 +11,15 @@
 
 #include "core/common/money_text.h"
 #include "core/common/numeric_text.h"
-#include "core/engine/chart_csv.h"
 #include "core/engine/chart_print_text.h"
-#include "core/engine/chart_series.h"
 #include "core/engine/current_payment.h"
 #include "core/engine/entire_loan_labels.h"
 #include "core/engine/print_report.h"
-#include "core/engine/recompute.h"
 #include "core/engine/year_texts.h"
 #include "core/engine/year_totals.h"
 #include "core/formats/loan_file.h"
 #include "fuzz/counting_printer.h"
+#include "fuzz/loan_checks.h"
 
 namespace {
 
@@ -73,19 +70,6 @@ void printEveryReport(const vh::RecordImage& image, const vh::LoanFileContents& 
     (void)vh::chartPrintTail(image, type);
 }
 
-void charts(const vh::RecordImage& image, const vh::RecomputeInputs& in) {
-    const vh::LoanChartSeries chart = vh::loanChartSeries(image, {in.loanTypeText, in.currentLoanAmount, in.paymentsPerYear});
-    for (const auto* series : {&chart.scheduled, &chart.withoutEarly}) {
-        if (static_cast<int>(series->size()) > chart.points) std::abort();
-        for (double v : *series)
-            if (!std::isfinite(v)) std::abort();
-    }
-    if (!std::isfinite(chart.yMax) || !(chart.yMax > chart.yMin) || chart.tickSpacing < 1 || chart.labelSpacing < 1)
-        std::abort();
-    (void)vh::loanChartCsv(chart);
-    (void)vh::summaryChartCsv(vh::summaryChartValues(image, in.loanTypeText));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -97,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint8_t knob[5];
     for (std::size_t i = 0; i < sizeof knob; ++i) knob[i] = data[i];
     const int p = vh::paymentsPerYearFor(c.header.LoanTypeCode);
-    const vh::RecomputeInputs inputs{vh::loanTypeText(c.header.LoanTypeCode), c.header.LoanAmount, p};
+    const vh::RecomputeInputs inputs = vh::fuzz::panelInputs(c.header);
 
     // The year table where the loan opens, and Undo's labels.
     const int years = (c.summary.PaymentCount + p - 1) / p;
@@ -111,16 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             inputs.loanTypeText == "Reverse Mortgage", c.summary.PaymentCount))
         if (now->payment < 1 || now->payment > c.summary.PaymentCount) std::abort();
 
-    charts(image, inputs);
+    vh::fuzz::checkCharts(image, inputs);
     printEveryReport(image, c, knob);
-
-    // Update: a recomputed file reads back as a loan file with the counted rows.
-    vh::RecordImage work = image;
-    const vh::RecomputeResult update = vh::recomputeSchedule(work, inputs);
-    if (update.ok()) {
-        const vh::LoanFileResult back = vh::parseLoanFile(work);
-        if (!back.contents || back.contents->summary.PaymentCount != update.paymentCount || update.paymentCount < 1)
-            std::abort();
-    }
+    vh::fuzz::checkUpdate(image, inputs);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "benchmarks/bench_loans.h"
+#include "benchmarks/gui/chart_opening.h"
 #include "benchmarks/peak_memory.h"
 #include "core/common/file_ops.h"
 #include "gui/platform/qt_platform.h"
@@ -146,20 +147,8 @@ void openChart(benchmark::State& state, void (vh::ui::MDIForm1::*show)(), const 
     LargeLoanWindow w(state);
     if (!loaded(state, w)) return;
     const PeakMemory memory;
-    for (auto _ : state) {
-        (w.h.window.get()->*show)();
-        auto* chart = w.h.find<QWidget>(name);
-        if (!chart) {
-            state.SkipWithError("the chart did not open");
-            return;
-        }
-        chart->repaint();
-        QApplication::processEvents();
-        state.PauseTiming();
-        w.h.window->closeChartWindows();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        if (!vh::bench::openAndDrawChart(state, w.h, [&] { (w.h.window.get()->*show)(); }, name)) return;
     memory.report(state, w.payments);
 }
 
