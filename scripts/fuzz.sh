@@ -4,10 +4,11 @@
 # (a target fuzz_<reader>_<mode> without a folder of its own takes its reader's); a dictionary
 # fuzz/<what>.dict is used when there is one. What a run finds is kept in build-fuzz/corpus/<what>/
 # (so a long run may span several sittings), a crashing or hanging input in build-fuzz/findings/,
-# each run's log in build-fuzz/logs/. Every target runs with TMPDIR in a private folder of its own
-# under build-fuzz/tmp/, emptied afterwards. At the end a table gives per target the inputs
-# executed, the rates per second of wall time and of CPU time, and the inputs of every run
-# recorded in build-fuzz/logs/runs.tsv. Exit status 1 when any target found something.
+# each run's log in build-fuzz/logs/. Every target runs with TMPDIR in a private folder of its
+# own (under $TMPDIR, else /dev/shm when there is one, else /tmp), removed afterwards. At the end
+# a table gives per target the inputs executed, the rates per second of wall time and of CPU
+# time, and the inputs of all its clean runs recorded in build-fuzz/logs/runs.tsv.
+# Exit status 1 when any target found something.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]      (rm -rf build-fuzz first for a clean build)
 #        scripts/fuzz.sh --list                      the targets
 set -euo pipefail
@@ -53,7 +54,10 @@ cpu_seconds() {
   tail -1 build-fuzz/logs/.times | awk '{ split($1, u, "m"); split($2, s, "m"); printf "%.2f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }'
 }
 
-mkdir -p build-fuzz/findings build-fuzz/logs build-fuzz/tmp
+mkdir -p build-fuzz/findings build-fuzz/logs
+tmp=${TMPDIR:-}
+[ -z "$tmp" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
+tmp=${tmp:-/tmp}
 runs=build-fuzz/logs/runs.tsv
 [ -f "$runs" ] || printf 'date\ttarget\tseconds\texecuted\tcpu_seconds\tstatus\n' >"$runs"
 status=0
@@ -70,7 +74,7 @@ for t in "${targets[@]}"; do
   options=()
   dict=$(resource "$what" dict)
   [ -n "$dict" ] && options+=("-dict=$PWD/$dict")
-  private=$(mktemp -d "$PWD/build-fuzz/tmp/$t-XXXXXX")
+  private=$(mktemp -d "$tmp/vardenholt-$t-XXXXXX")
   echo "== $t for ${seconds}s"
   rc=0
   cpu_seconds >build-fuzz/logs/.before
