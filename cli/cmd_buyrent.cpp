@@ -103,8 +103,7 @@ int runBuyRent(const std::vector<std::string>& argv, std::ostream& out, std::ost
         ok = ok && m.ok;
         d.lblMonthlyPay = m.lblMonthlyPay;
     }
-    const buyrent::PurchaseClosingCosts costs = buyrent::PurchaseClosingCostTotals(d.txtP, d.txtR, d.txtY, d.closeCost);
-    d.closeCost = costs.entries;
+    const buyrent::PurchaseClosingCosts costs = buyrent::PurchaseClosingCostTotals(d.txtP, d.closeCost);
     d.lblDiscount = costs.lblDiscount;
     d.lblOriFee = costs.lblOriFee;
     if (!costs.lblTotalFixFee.empty()) d.lblTotalFixFee = costs.lblTotalFixFee;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/amount_options.h"
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
@@ -74,9 +75,11 @@ int runCalc(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
         throw UsageError("--unit must be years or months, not '" + unit + "'");
     }
     in.P = args.value("--amount").value_or("");
+    refuseNegativeAmount("--amount", in.P);
     in.R = args.value("--rate").value_or("");
     in.Y = args.value("--term").value_or("");
     in.M = args.value("--payment").value_or("");
+    refuseNegativeAmount("--payment", in.M);
     in.txtDate1 = args.value("--settlement").value_or("");
     in.txtDate2 = args.value("--start").value_or("");
 

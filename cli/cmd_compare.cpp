@@ -1,6 +1,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "cli/amount_options.h"
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
@@ -104,6 +105,7 @@ LoanOptions loanOptions(const Args& args, Loan loan) {
     if (!t || !(*t > 0 && *t <= limit))
         throw UsageError("--term-" + x + " must be above 0 and at most " + (months ? "360 months" : "30 years"));
     if (fees && !fees->empty() && !isNumeric(*fees)) throw UsageError("--fees-" + x + ": '" + *fees + "' is not an amount");
+    if (fees) refuseNegativeAmount("--fees-" + x, *fees);
     o.given = true;
     o.texts = {*rate, *term, months ? bestloan::TermUnitChoice::Months : bestloan::TermUnitChoice::Years,
                fees ? formatMoneyText(*fees) : ""};
@@ -144,6 +146,7 @@ Edit parseEdit(const std::string& option, const std::string& value, const LoanOp
         e.first = wholeNumber(y, option);
         checkYear(e.first);
         if (amountOf(x, option) == Currency()) throw UsageError(option + ": the payment must not be 0");
+        refuseNegativeAmount(option, x);
         e.valueText = x;
     } else {
         e.kind = EditKind::Repeat;

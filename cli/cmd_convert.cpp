@@ -19,7 +19,7 @@ const char* const kConvertHelp =
     "characters followed by \"original.vdh\" (loan.dat gives loan.original.vdh). A file that is\n"
     "not an old loan file is left as it was: \"This is an invalid loan file.\", exit status 2.\n";
 
-int runConvert(const std::vector<std::string>& argv, std::ostream& out, std::ostream&) {
+int runConvert(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
     const Args args(argv, OptionSpec{});
     if (args.positional().size() != 1) throw UsageError("give exactly one old loan file");
     const std::string& file = args.positional().front();
@@ -32,6 +32,10 @@ int runConvert(const std::vector<std::string>& argv, std::ostream& out, std::ost
     }
     const ScratchFolder program;
     const ConversionResult r = Import0(program.path(), file, TermUnit::Years);
+    if (!r.loan && r.writeFailed) {
+        err << "vardenholt-cli convert: cannot write the conversion of " << file << " (" << r.reason << ")\n";
+        return 1;
+    }
     if (!r.loan) throw UsageError(r.message + " (" + r.reason + ")");
     const LoanSummary& s = r.loan->summary;
     RecomputeResult shown;

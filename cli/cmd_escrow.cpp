@@ -40,9 +40,10 @@ int runEscrow(const std::vector<std::string>& argv, std::ostream& out, std::ostr
         status = copyDownEscrowPayment(copy.path(), payNo, *amount, copy.paymentsPerYear()).status;
     if (status != EditStatus::Done) throw UsageError(describeEdit(status));
     const LoanFileResult loan = readLoanFile(copy.path());
+    std::string done;
     if (loan.contents && !loan.contents->rows.empty())
-        out << "Escrow balance after the last payment: " << formatMoney(loan.contents->rows.back().EscrowBalance) << "\n";
-    return finishEdit(copy, file, "escrow", out, err);
+        done = "Escrow balance after the last payment: " + formatMoney(loan.contents->rows.back().EscrowBalance);
+    return finishEdit(copy, file, "escrow", out, err, done);
 }
 
 }  // namespace vh::cli

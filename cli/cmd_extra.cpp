@@ -88,9 +88,9 @@ int runExtra(const std::vector<std::string>& argv, std::ostream& out, std::ostre
         case ExtraPaymentOutcome::FocusFromToEndDate: throw UsageError("no payment falls in the --from month");
         case ExtraPaymentOutcome::Failed: throw UsageError(r.error);
     }
-    out << "Extra payment " << *amount << " set on " << r.rowsWritten << " payment" << (r.rowsWritten == 1 ? "" : "s")
-        << "\n";
-    return finishEdit(copy, file, "extra", out, err);
+    return finishEdit(copy, file, "extra", out, err,
+                      "Extra payment " + *amount + " set on " + std::to_string(r.rowsWritten) + " payment" +
+                          (r.rowsWritten == 1 ? "" : "s"));
 }
 
 }  // namespace vh::cli

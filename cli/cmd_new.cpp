@@ -1,6 +1,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "cli/amount_options.h"
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "core/common/date.h"
@@ -15,8 +16,9 @@ const char* const kNewHelp =
     "         [--start TEXT] [--description TEXT] [--today MM/DD/YYYY] -o FILE\n\n"
     "Generates the loan file that New Loan Calculation leaves in the working file.\n"
     "The texts are read as the loan panel reads them ($150,000.00 and 150000 are the same amount;\n"
-    "a start text that is no date means today). Defaults: years, \"Fixed Rate\", start = today,\n"
-    "empty description. Nothing is written when the loan cannot be generated (exit status 2).\n";
+    "a start text that is no date means today, which standard error then says). Defaults: years,\n"
+    "\"Fixed Rate\", start = today, empty description. Nothing is written when the loan cannot be\n"
+    "generated (exit status 2).\n";
 
 namespace {
 
@@ -54,6 +56,7 @@ int runNew(const std::vector<std::string>& argv, std::ostream& out, std::ostream
 
     LoanInputs inputs;
     inputs.amountText = args.value("--amount").value_or("");
+    refuseNegativeAmount("--amount", inputs.amountText);
     inputs.rateText = args.value("--rate").value_or("");
     inputs.termText = args.value("--term").value_or("");
     inputs.startText = args.value("--start").value_or("");
@@ -70,10 +73,15 @@ int runNew(const std::vector<std::string>& argv, std::ostream& out, std::ostream
 
     const GenerationOutcome outcome = generateLoan(inputs, today);
     if (!outcome.loan) throw UsageError(describeStop(outcome.stop));
-    if (!writeFileAtomically(*output, outcome.loan->file.bytes())) {
-        err << "vardenholt-cli new: cannot write " << *output << "\n";
+    std::string why;
+    if (!writeFileAtomically(*output, outcome.loan->file.bytes(), Durability::Flushed, &why)) {
+        err << "vardenholt-cli new: cannot write " << *output << " (" << why << ")\n";
         return 1;
     }
+    // The panel's rule, kept: a start that is no date is today. Said, since no panel shows it.
+    if (const auto start = args.value("--start"); start && outcome.loan->startIsToday)
+        err << "vardenholt-cli new: --start '" << *start << "' is not a date; the loan starts today, "
+            << outcome.loan->startText << "\n";
     out << "Wrote " << *output << ": " << outcome.loan->paymentCount << " payments from "
         << outcome.loan->startText << "\n";
     return 0;

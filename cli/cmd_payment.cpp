@@ -36,8 +36,8 @@ int runPayment(const std::vector<std::string>& argv, std::ostream& out, std::ost
     if (r.status != EditStatus::Done) throw UsageError(describeEdit(r.status));
     if (addPaymentIncrease(copy.path(), r.pendingIncrease) != EditStatus::Done)
         throw UsageError("the payment increase is out of range");
-    out << "Payment set on " << r.rowsWritten << " payments of year " << year << "\n";
-    return finishEdit(copy, file, "payment", out, err);
+    return finishEdit(copy, file, "payment", out, err,
+                      "Payment set on " + std::to_string(r.rowsWritten) + " payments of year " + std::to_string(year));
 }
 
 }  // namespace vh::cli

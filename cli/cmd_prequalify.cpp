@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/amount_options.h"
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
@@ -29,6 +30,8 @@ int runPrequalify(const std::vector<std::string>& argv, std::ostream& out, std::
     const Args args(argv, options);
     if (!args.positional().empty()) throw UsageError("unexpected argument '" + args.positional().front() + "'");
 
+    for (const char* amount : {"--gross", "--other-salary", "--additional", "--auto", "--card", "--other-debt", "--down"})
+        refuseNegativeAmount(amount, args.value(amount).value_or(""));
     PrequalifierFields in = clearedPrequalifier();
     in.GrossSalary = args.value("--gross").value_or("");
     in.OtherSalary = args.value("--other-salary").value_or("");

@@ -69,9 +69,9 @@ int runPrint(const std::vector<std::string>& argv, std::ostream& out, std::ostre
             choices.statementYear = choices.calendarYear =
                 intOption("--year", *year, s.FirstCalendarYear, s.LastCalendarYear);
     }
-    if (kind == ReportKind::Statement && statementPrintsNothing(choices, s, copy.header().StartDate))
-        throw UsageError("the statement of " + std::to_string(choices.month) + "/" +
-                         std::to_string(choices.statementYear) + " holds no payment: the loan starts later");
+    const DateValue firstPayment = firstPaymentDate(copy.path()).value_or(0);
+    if (kind == ReportKind::Statement && statementPrintsNothing(choices, firstPayment))
+        throw UsageError(emptyStatementReason(choices, firstPayment));
     // Every argument is checked first, so that a build without Qt judges them alike.
 #ifndef VARDENHOLT_CHART_RENDERING
     (void)out;

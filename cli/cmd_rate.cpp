@@ -35,8 +35,7 @@ int runRate(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     const YearRateResult r = setYearRate(copy.path(), year, *rate, copy.header().LoanAmount);
     if (r.status == EditStatus::InvalidValue) throw UsageError("--rate must be more than 0 and less than 100");
     if (r.status != EditStatus::Done) throw UsageError(describeEdit(r.status));
-    out << "Payment from year " << year << " on: " << r.paymentText << "\n";
-    return finishEdit(copy, file, "rate", out, err);
+    return finishEdit(copy, file, "rate", out, err, "Payment from year " + std::to_string(year) + " on: " + r.paymentText);
 }
 
 }  // namespace vh::cli

@@ -56,13 +56,15 @@ void printTable(const LoanFileContents& loan, std::ostream& out) {
     line("Payments:", std::to_string(s.PaymentCount) + " of " + std::to_string(s.TermPayments));
     line("Term reduction:", std::to_string(s.TermReduction));
     line("Payoff date:", formatDate(s.PayoffDate));
+    // The payment as the schedule holds it (the summary keeps it only to single precision).
+    const std::string payment = loan.rows.empty() ? std::string() : formatMoney(loan.rows.front().Payment);
     if (reverse) {
-        line("Monthly advance:", formatMoney(static_cast<double>(s.BasePayment)));
+        line("Monthly advance:", payment);
         line("Accrued interest:", formatMoney(s.TotalInterest));
         line("Final loan balance:", formatMoney(s.TotalPayment));
         line("Total of advances:", formatMoney(s.InterestSaved));
     } else {
-        line("Regular payment:", formatMoney(static_cast<double>(s.BasePayment)));
+        line("Regular payment:", payment);
         line("Total interest:", formatMoney(s.TotalInterest));
         line("Total payment:", formatMoney(s.TotalPayment));
         line("Interest without early payments:", formatMoney(s.BaseInterest));

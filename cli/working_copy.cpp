@@ -55,7 +55,14 @@ RecomputeResult WorkingCopy::update() const {
     return result;
 }
 
-bool WorkingCopy::commit() const { return copyFileAtomically(working_, file_); }
+bool WorkingCopy::commit(std::string* why) const {
+    const auto bytes = readWholeFile(working_, kMaxLoanFileBytes);
+    if (!bytes) {
+        if (why) *why = "cannot read the temporary copy " + working_;
+        return false;
+    }
+    return writeFileAtomically(file_, *bytes, Durability::Flushed, why);
+}
 
 void printSummary(const RecomputeResult& r, std::ostream& out) {
     auto line = [&out](const char* label, const std::string& value) {
@@ -69,12 +76,14 @@ void printSummary(const RecomputeResult& r, std::ostream& out) {
 }
 
 int finishEdit(const WorkingCopy& copy, const std::string& file, const char* command, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const std::string& done) {
     const RecomputeResult result = copy.update();
-    if (!copy.commit()) {
-        err << "vardenholt-cli " << command << ": cannot write " << file << "\n";
+    std::string why;
+    if (!copy.commit(&why)) {
+        err << "vardenholt-cli " << command << ": cannot write " << file << " (" << why << ")\n";
         return 1;
     }
+    if (!done.empty()) out << done << "\n";
     printSummary(result, out);
     return 0;
 }

@@ -37,8 +37,9 @@ public:
 
     // Update on the copy; UsageError when the schedule cannot be recomputed.
     RecomputeResult update() const;
-    // Replaces FILE with the copy; false when it cannot be written (FILE then stays as it was).
-    bool commit() const;
+    // Replaces FILE with the copy; false when it cannot be written (FILE then stays as it was),
+    // `why` then says which step failed and the system's reason.
+    bool commit(std::string* why = nullptr) const;
 
 private:
     ScratchFolder folder_;
@@ -52,9 +53,10 @@ private:
 // term reduction, as the year table's "Entire Loan" frame shows them.
 void printSummary(const RecomputeResult& result, std::ostream& out);
 
-// Runs `update`, commits and prints; the exit status of an edit command.
+// Runs `update` and commits; once FILE is in place prints the command's own line `done` (if any)
+// and the summary. The exit status of an edit command.
 int finishEdit(const WorkingCopy& copy, const std::string& file, const char* command, std::ostream& out,
-               std::ostream& err);
+               std::ostream& err, const std::string& done = {});
 
 // A whole number option within [low, high]; UsageError otherwise.
 int intOption(const std::string& name, const std::string& text, int low, int high);

@@ -36,10 +36,19 @@ qt_add_resources(vardenholt_ui vardenholt_docs_resource PREFIX / BASE ${CMAKE_SO
   FILES ${CMAKE_SOURCE_DIR}/docs/readme.txt)
 
 # The maker's addresses reach the one file that shows them.
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/gui/help/product_info.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/gui/base/maker_addresses.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   "VARDENHOLT_WEB_ADDRESS=\"${VARDENHOLT_WEB_ADDRESS}\""
   "VARDENHOLT_EMAIL_ADDRESS=\"${VARDENHOLT_EMAIL_ADDRESS}\"")
 
+# Each address given becomes a line of the AppStream description; none given, none is written.
+set(VARDENHOLT_METAINFO_HOMEPAGE "")
+set(VARDENHOLT_METAINFO_CONTACT "")
+if(NOT VARDENHOLT_WEB_ADDRESS STREQUAL "")
+  set(VARDENHOLT_METAINFO_HOMEPAGE "  <url type=\"homepage\">${VARDENHOLT_WEB_ADDRESS}</url>\n")
+endif()
+if(NOT VARDENHOLT_EMAIL_ADDRESS STREQUAL "")
+  set(VARDENHOLT_METAINFO_CONTACT "  <update_contact>${VARDENHOLT_EMAIL_ADDRESS}</update_contact>\n")
+endif()
 configure_file(${VARDENHOLT_DESKTOP_DIR}/org.example.vardenholt.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/org.example.vardenholt.metainfo.xml @ONLY)
 

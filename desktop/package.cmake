@@ -4,7 +4,12 @@
 
 set(CPACK_PACKAGE_NAME vardenholt)
 set(CPACK_PACKAGE_VENDOR "Vardenholt")
-set(CPACK_PACKAGE_CONTACT "Vardenholt <${VARDENHOLT_EMAIL_ADDRESS}>")
+# The maintainer and the home page name the maker's addresses when the build was given them.
+if(VARDENHOLT_EMAIL_ADDRESS STREQUAL "")
+  set(CPACK_PACKAGE_CONTACT "Vardenholt")
+else()
+  set(CPACK_PACKAGE_CONTACT "Vardenholt <${VARDENHOLT_EMAIL_ADDRESS}>")
+endif()
 set(CPACK_PACKAGE_HOMEPAGE_URL "${VARDENHOLT_WEB_ADDRESS}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "home-loan manager: payment schedules, extra payments, loan comparisons")
 # The long description in lines of a Debian control file's width.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures in docs/images/ from the real program: each window is opened as a
 # user opens it, on a virtual X display of its own, and photographed; the printed page is the
-# command line's PDF of the same loan. Run again whenever a window changes.
+# command line's PDF of the same loan. Run again whenever a window changes. The window tests'
+# pictures of states further in (offscreen) go to build/pictures/.
 # Usage: scripts/screenshots.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,11 +35,11 @@ picture() {
   for k in "$@"; do
     case $k in
       =*) type_text "${k#=}" ;;
-      @*) k=${k#@}; xdotool mousemove --window "$id" "${k%,*}" "${k#*,}" click 1; sleep 0.4 ;;
+      @*) k=${k#@}; xdotool mousemove --window "$id" "${k%,*}" "${k#*,}" click 1; settle "$id" ;;
       *) keys "$k" ;;
     esac
   done
-  sleep 1
+  settle "$id"
   import -window "$id" "$images/$name.png"
   echo "docs/images/$name.png"
   kill "$APP_PID" "$XVFB_PID" 2>/dev/null || true
@@ -61,3 +62,23 @@ if "$VARDENHOLT_CLI" print --help >/dev/null 2>&1; then
   pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$WORK/report.pdf" "$images/report"
   echo "docs/images/report.png"
 fi
+
+# The window tests' pictures (their picture classes, offscreen): states a user reaches with more
+# typing than a picture here is worth, for looking at after a change. They go to build/pictures/.
+pictures=$root/build/pictures
+mkdir -p "$pictures"
+programs=()
+for main_cpp in tests/gui/*/main.cpp tests/gui/*/*/main.cpp; do
+  [ -e "$main_cpp" ] || continue
+  folder=$(dirname "${main_cpp#tests/}")
+  programs+=("test_${folder//\//_}")
+done
+scripts/setup.sh "${programs[@]}" >/dev/null
+for program in "${programs[@]}"; do
+  QT_QPA_PLATFORM=offscreen VARDENHOLT_SCREENSHOTS=$pictures VARDENHOLT_CLI=$VARDENHOLT_CLI VARDENHOLT_SOURCE=$root \
+    "$root/build/tests/$program" --pictures >/dev/null || echo "$program: some pictures failed" >&2
+done
+# The Calculators window's layouts, checked and photographed by its layout test.
+QT_QPA_PLATFORM=offscreen VARDENHOLT_SCREENSHOTS=$pictures VARDENHOLT_CLI=$VARDENHOLT_CLI VARDENHOLT_SOURCE=$root \
+  "$root/build/tests/test_gui_tools_calculators" CalculatorLayoutTest >/dev/null
+ls "$pictures"/*.png | sed "s|^$root/||"

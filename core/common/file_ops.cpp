@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace vh {
@@ -97,23 +98,59 @@ std::optional<std::vector<std::uint8_t>> readFileStart(const std::string& path, 
     return readRegularFile(path, maxBytes, true);
 }
 
-bool writeFileAtomically(const std::string& link, const std::vector<std::uint8_t>& bytes, Durability durability) {
+namespace {
+
+std::string reason(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+std::string folderOf(const std::string& path) {
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    return parent.empty() ? std::string(".") : parent;
+}
+
+}  // namespace
+
+StagedFile::StagedFile(const std::string& link, const std::vector<std::uint8_t>& bytes, Durability durability)
     // A link stays a link: the new file replaces the file it points to, beside that file.
-    const std::string path = resolveSymbolicLinks(link);
+    : target_(resolveSymbolicLinks(link)) {
     std::error_code ec;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return false;  // a loop of links
-    std::string temp = path + ".XXXXXX";
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(target_, ec))) {
+        error_ = link + " is a loop of symbolic links";
+        return;
+    }
+    std::string temp = target_ + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes.data(), bytes.size()) &&
-              (durability == Durability::Scratch || ::fsync(fd) == 0);
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
+    if (fd < 0) {
+        error_ = reason("cannot create a file in " + folderOf(target_));
+        return;
+    }
+    temp_ = temp;
+    if (::fchmod(fd, modeFor(target_)) != 0 || !writeAll(fd, bytes.data(), bytes.size()))
+        error_ = reason("cannot write " + target_);
+    else if (durability == Durability::Flushed && ::fsync(fd) != 0)
+        error_ = reason("cannot write " + target_ + " to the disk");
+    if (::close(fd) != 0 && error_.empty()) error_ = reason("cannot write " + target_);
+}
+
+StagedFile::~StagedFile() {
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+bool StagedFile::commit() {
+    if (!written() || temp_.empty()) return false;
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
+        error_ = reason("cannot replace " + target_);
         return false;
     }
+    temp_.clear();
     return true;
+}
+
+bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, Durability durability,
+                         std::string* why) {
+    StagedFile staged(path, bytes, durability);
+    const bool done = staged.commit();
+    if (!done && why) *why = staged.error();
+    return done;
 }
 
 bool copyFileAtomically(const std::string& from, const std::string& to, Durability durability) {
@@ -125,6 +162,11 @@ bool copyFileAtomically(const std::string& from, const std::string& to, Durabili
 bool fileExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::optional<std::uint64_t> fileSize(const std::string& path) {

@@ -21,11 +21,36 @@ std::optional<std::vector<std::uint8_t>> readFileStart(const std::string& path, 
 // file and its undo copy, rewritten at every edit and deleted at exit).
 enum class Durability { Flushed, Scratch };
 
-// Writes `bytes` to a new file beside `path` and renames it over `path`, keeping its permission
-// bits. When `path` is a symbolic link, the file it points to is replaced (beside that file) and
-// the link stays. False (and `path` untouched) when any step fails.
+// A new content for `path` written in full to a temporary file beside it, which commit() renames
+// over `path` (keeping its permission bits); removed when never committed. When `path` is a
+// symbolic link, the file it points to is replaced (beside that file) and the link stays. Several
+// staged files committed one after another replace their targets together or, when a write fails
+// first, not at all.
+class StagedFile {
+public:
+    StagedFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+               Durability durability = Durability::Flushed);
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    bool written() const { return error_.empty(); }
+    // False (and the target untouched) when the file was not written or cannot be renamed.
+    bool commit();
+    // The step that failed with the system's reason ("cannot create a file in /x: Permission
+    // denied"); empty while nothing failed.
+    const std::string& error() const { return error_; }
+
+private:
+    std::string target_;
+    std::string temp_;
+    std::string error_;
+};
+
+// Writes `bytes` to a new file beside `path` and renames it over `path` (a StagedFile committed).
+// False (and `path` untouched) when any step fails; `why` then gets the step and the system's reason.
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                         Durability durability = Durability::Flushed);
+                         Durability durability = Durability::Flushed, std::string* why = nullptr);
 
 // Byte-for-byte copy of `from` onto `to`, replacing `to` atomically.
 bool copyFileAtomically(const std::string& from, const std::string& to, Durability durability = Durability::Flushed);
@@ -35,6 +60,8 @@ bool copyFileAtomically(const std::string& from, const std::string& to, Durabili
 std::string resolveSymbolicLinks(const std::string& path);
 
 bool fileExists(const std::string& path);
+// A regular file, or a link to one: no folder, device, pipe or socket.
+bool isRegularFile(const std::string& path);
 std::optional<std::uint64_t> fileSize(const std::string& path);
 // Removes a file; true when it is gone afterwards (also when it never existed).
 bool removeFile(const std::string& path);

@@ -159,7 +159,9 @@ GenerationOutcome generateLoan(const LoanInputs& inputs, DateValue today) {
     t.years = (t.n + t.p - 1) / t.p;
 
     GeneratedLoan loan;
-    t.start = parseDate(inputs.startText).value_or(std::trunc(today));
+    const auto typedStart = parseDate(inputs.startText);
+    t.start = typedStart.value_or(std::trunc(today));
+    loan.startIsToday = !typedStart;
     loan.startText = formatDate(t.start);
 
     try {

@@ -37,6 +37,7 @@ enum class GenerationStop {
 struct GeneratedLoan {
     RecordImage file;
     std::string startText;      // what "d" shows afterwards ("mm/dd/yyyy")
+    bool startIsToday = false;  // the start text was no date: today stood in for it
     Currency loanAmount;        // CurrentLoanAmount
     float rate = 0;
     DateValue startDate = 0;    // CurrentStartDate

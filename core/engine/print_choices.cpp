@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/common/numeric_text.h"
+#include "core/common/record_file.h"
 
 namespace vh {
 
@@ -36,10 +37,23 @@ PrintChoices normalisePrintChoices(const PrintChoiceTexts& texts, const LoanSumm
     return c;
 }
 
-bool statementPrintsNothing(const PrintChoices& choices, const LoanSummary& summary, DateValue startDate) {
-    if (choices.statementYear != summary.FirstCalendarYear) return false;
-    const auto start = civilFromSerial(startDate);
-    return start && choices.month <= start->month;
+std::optional<DateValue> firstPaymentDate(const std::string& workingFile) {
+    RecordFile file;
+    if (!file.open(workingFile, true)) return std::nullopt;
+    const auto row = file.read(kFirstRowRecord);
+    if (!row) return std::nullopt;
+    return ScheduleRow::decode(*row).PayDate;
+}
+
+bool statementPrintsNothing(const PrintChoices& choices, DateValue firstPayment) {
+    const auto first = civilFromSerial(firstPayment);
+    if (!first) return false;
+    return choices.statementYear < first->year || (choices.statementYear == first->year && choices.month < first->month);
+}
+
+std::string emptyStatementReason(const PrintChoices& choices, DateValue firstPayment) {
+    return "the statement of " + std::to_string(choices.month) + "/" + std::to_string(choices.statementYear) +
+           " holds no payment of this loan, whose first payment falls on " + formatDate(firstPayment);
 }
 
 std::string reportTitle(ReportKind kind, const PrintChoices& c) {

@@ -2,6 +2,7 @@
 // The choices of a printed report: its kind, the month and years it covers as the print
 // window's lists hold them, and the title each kind prints.
 
+#include <optional>
 #include <string>
 
 #include "core/common/date.h"
@@ -44,9 +45,17 @@ struct PrintChoices {
 // to PayoffYear.
 PrintChoices normalisePrintChoices(const PrintChoiceTexts& texts, const LoanSummary& summary);
 
-// A statement of the loan's first calendar year for a month not after the month the loan
-// starts in holds no payment: it is not printed at all.
-bool statementPrintsNothing(const PrintChoices& choices, const LoanSummary& summary, DateValue startDate);
+// The date of a working file's first payment; empty when it cannot be read.
+std::optional<DateValue> firstPaymentDate(const std::string& workingFile);
+
+// A statement of a month before the month of the loan's first payment holds no payment and no
+// year to date: it is not printed at all. (The first calendar year is the first payment's, so
+// the month the loan starts in may be of the year before, and a biweekly loan pays in it.)
+bool statementPrintsNothing(const PrintChoices& choices, DateValue firstPayment);
+
+// Why such a statement is not printed: "the statement of 1/2004 holds no payment of this loan,
+// whose first payment falls on 02/15/2004".
+std::string emptyStatementReason(const PrintChoices& choices, DateValue firstPayment);
 
 // "Vardenholt 2004,  Loan Amortization Based on Financial Year" and its siblings; empty for a
 // chart.

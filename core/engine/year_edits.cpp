@@ -4,6 +4,7 @@
 
 #include "core/common/money_text.h"
 #include "core/engine/row_edits.h"
+#include "core/engine/schedule_math.h"
 
 namespace vh {
 
@@ -34,15 +35,14 @@ YearRateResult setYearRate(const std::string& workingFile, int year, double rate
         balance = previous->RemainingPrincipal;
     }
     const long months = rows.summary().TermPayments - 12L * (year - 1);
-    const double i = rate / 1200.0;
-    const auto payment =
-        Currency::tryFromDouble((rate * balance.toDouble() / 1200.0) / (1.0 - 1.0 / std::pow(1.0 + i, static_cast<double>(months))));
-    if (months < 1 || !payment) {
+    // The payment Update gives the year: what is shown now is what the schedule will hold.
+    const auto payment = months < 1 ? std::nullopt : yearStartPayment(balance, static_cast<float>(rate), static_cast<int>(months));
+    if (!payment) {
         result.status = EditStatus::InvalidValue;
         return result;
     }
+    result.payment = *payment;
     result.paymentText = formatMoney(*payment);
-    result.payment = roundedToCents(*payment);
 
     rows.summary().RateChanged = 1;
     rows.putSummary();

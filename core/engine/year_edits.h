@@ -15,10 +15,11 @@ struct YearRateResult {
     std::string paymentText;   // what txtMonthPay shows
 };
 
-// Key in txtRate: RateChanged := 1; the annuity of the year's opening balance (the loan amount in
-// year 1, else the balance after the last payment of year − 1) at `rate` over TermPayments −
-// 12·(year − 1) months; every row from the year's first payment to N gets Rate, AutoPayment := 1
-// and that payment. InvalidValue (nothing written) for a rate not strictly between 0 and 100.
+// Key in txtRate: RateChanged := 1; the year's payment as Update computes it at a year start
+// (yearStartPayment) from the year's opening balance (the loan amount in year 1, else the balance
+// after the last payment of year − 1) at `rate` over TermPayments − 12·(year − 1) months; every row
+// from the year's first payment to N gets Rate, AutoPayment := 1 and that payment. InvalidValue
+// (nothing written) for a rate not strictly between 0 and 100.
 YearRateResult setYearRate(const std::string& workingFile, int year, double rate, Currency loanAmount);
 
 struct YearPaymentResult {

@@ -6,16 +6,21 @@
 
 namespace vh {
 
-bool saveLoanFile(const std::string& workingFile, const std::string& target) {
-    if (target.empty()) return false;
+bool saveLoanFile(const std::string& workingFile, const std::string& target, std::string* why) {
+    auto refuse = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    if (target.empty()) return refuse("no file name was given");
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         // A rename would replace a read-only file all the same; the user made it read-only.
-        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0) return false;
+        if (!S_ISREG(st.st_mode)) return refuse("it is not a regular file");
+        if ((st.st_mode & 0222) == 0) return refuse("the file is read-only");
     }
     const auto bytes = readWholeFile(workingFile, kMaxLoanFileBytes);
-    if (!bytes) return false;
-    return writeFileAtomically(target, *bytes);
+    if (!bytes) return refuse("cannot read the working file " + workingFile);
+    return writeFileAtomically(target, *bytes, Durability::Flushed, why);
 }
 
 bool copyLoanFile(const std::string& from, const std::string& to) {

@@ -9,8 +9,9 @@
 namespace vh {
 
 // False (and the target untouched) when the working file cannot be read, the target is a
-// read-only file or no regular file, or the copy cannot be written in full.
-bool saveLoanFile(const std::string& workingFile, const std::string& target);
+// read-only file or no regular file, or the copy cannot be written in full; `why` then says which,
+// with the system's reason.
+bool saveLoanFile(const std::string& workingFile, const std::string& target, std::string* why = nullptr);
 
 // The largest file taken for a loan file: 32,767 payments fill 3.3 MB; the rest is room for
 // records a file may carry after its schedule.

@@ -60,18 +60,21 @@ bool isProgramOwnFile(const std::string& folder, const std::string& target) {
     return fs::equivalent(parent, fs::path(folder), ec);
 }
 
-// The description, header and summary of a working file that passed the loan-file check.
-LoadedLoan readLoadedLoan(RecordFile& file) {
-    LoadedLoan loan;
-    if (const auto r = file.read(kDescriptionRecord)) loan.description = trimSpaces(getText(*r, 0, kRecordSize));
-    if (const auto r = file.read(kHeaderRecord)) loan.header = LoanHeader::decode(*r);
-    if (const auto r = file.read(kSummaryRecord)) loan.summary = LoanSummary::decode(*r);
-    return loan;
-}
+// A chosen file that passes the loan-file check, and what the window shows of it.
+struct CheckedLoan {
+    RecordImage image;
+    LoadedLoan shown;
+};
 
-bool passesCheck(RecordFile& file) {
-    const auto signature = file.read(kSignatureRecord);
-    return passesLoanFileCheck(signature ? &*signature : nullptr);
+std::optional<CheckedLoan> checkedLoan(std::vector<std::uint8_t> bytes) {
+    CheckedLoan loan{RecordImage(std::move(bytes)), {}};
+    const RecordImage& image = loan.image;
+    const auto signature = image.read(kSignatureRecord);
+    if (!passesLoanFileCheck(signature ? &*signature : nullptr)) return std::nullopt;
+    if (const auto r = image.read(kDescriptionRecord)) loan.shown.description = trimSpaces(getText(*r, 0, kRecordSize));
+    if (const auto r = image.read(kHeaderRecord)) loan.shown.header = LoanHeader::decode(*r);
+    if (const auto r = image.read(kSummaryRecord)) loan.shown.summary = LoanSummary::decode(*r);
+    return loan;
 }
 
 }  // namespace
@@ -201,42 +204,49 @@ void LoanSession::openFile(const std::string& path) {
 }
 
 void LoanSession::openRecent(const std::string& path) {
-    if (!settleUnsavedChanges({.noForgetsName = true})) return;
+    // No leaves the name to the loan that opens; a file that does not open keeps the loan and its name.
+    if (!settleUnsavedChanges({})) return;
     load(path);
 }
 
 void LoanSession::load(const std::string& path) {
-    view_->closeLoanWindows();
-    view_->lockPanel(true);
-    setLoanYears(0);
-    setEditState(false, false);
-
-    const std::string working = vh::workingFilePath(folder_);
-    // Read before the old working file goes, in case the chosen file is that very file.
-    const auto chosen = readWholeFile(path, kMaxLoanFileBytes);
-    if (workingFile_ == working) removeFile(working);
-    workingFile_ = working;
-    if (chosen) writeFileAtomically(working, *chosen);  // a failed copy fails the check below
-    LoadedLoan loan;
-    bool isLoanFile = false;
-    {
-        RecordFile file;
-        if (file.open(working, true) && passesCheck(file)) {
-            isLoanFile = true;
-            loan = readLoadedLoan(file);
-        }
-    }
-    if (!isLoanFile) {
-        removeFile(working);
-        workingFile_.clear();
+    // Read and checked before anything is replaced (the chosen file may be the working file itself).
+    auto chosen = readWholeFile(path, kMaxLoanFileBytes);
+    auto loan = chosen ? checkedLoan(std::move(*chosen)) : std::nullopt;
+    if (!loan) {
         convertOldFile(path);
         return;
     }
-    undoCopy_ = vh::undoCopyPath(folder_);
-    copyLoanFile(working, undoCopy_);
+    if (!replaceWorkingFile(loan->image.bytes())) return;
     setFileName(path);
     dialogFileName_ = path;
-    showLoaded(loan);
+    showLoaded(loan->shown);
+}
+
+bool LoanSession::replaceWorkingFile(const std::vector<std::uint8_t>& records) {
+    StagedWorkingFile staged(folder_, records);
+    if (staged.written()) {
+        // The windows go before their file is replaced: a field they leave on the way writes to
+        // the loan it belongs to.
+        view_->closeLoanWindows();
+        if (staged.commit()) {
+            workingFile_ = vh::workingFilePath(folder_);
+            undoCopy_ = vh::undoCopyPath(folder_);
+            view_->lockPanel(true);
+            setLoanYears(0);
+            setEditState(false, false);
+            return true;
+        }
+    }
+    questions_->warning("The loan could not be opened: the working file could not be written (" + staged.error() +
+                        ").");
+    keepShownLoan();
+    return false;
+}
+
+void LoanSession::keepShownLoan() {
+    // A loan that was open stays as it was; without one the panel is ready for a new loan.
+    if (!loaded()) view_->lockPanel(false);
 }
 
 void LoanSession::showLoaded(const LoadedLoan& loan) {
@@ -252,16 +262,16 @@ void LoanSession::showLoaded(const LoadedLoan& loan) {
 }
 
 void LoanSession::convertOldFile(const std::string& path) {
-    const ConversionResult result = Import0(folder_, path, view_->panelTermUnit());
+    const ConversionResult result = convertOldLoanFile(folder_, path, view_->panelTermUnit());
     if (!result.loan) {
         questions_->message(result.message);
+        keepShownLoan();
         return;
     }
+    if (!replaceWorkingFile(result.records)) return;
     const ConvertedLoan& loan = *result.loan;
     setFileName(path);
     dialogFileName_ = path;
-    workingFile_ = vh::workingFilePath(folder_);
-    undoCopy_ = vh::undoCopyPath(folder_);
     loanAmount_ = loan.loanAmount;
     startDate_ = loan.startDate;
     paymentsPerYear_ = loan.paymentsPerYear;
@@ -287,8 +297,12 @@ SaveOutcome LoanSession::saveTo(bool saveAs) {
     const bool reverse = !saveAs && loanType_ == "Reverse Mortgage";
     const bool takesChanges = unsaved_ && !reverse;
     if (takesChanges && !applyPendingUpdate("The loan was not saved to '" + target + "'")) return SaveOutcome::Failed;
-    if (isProgramOwnFile(folder_, target) || !saveLoanFile(workingFile_, target)) {
-        questions_->warning("The loan could not be saved to '" + target + "'.\nThat file keeps what it held before.");
+    const bool existed = fileExists(target);
+    std::string why = "it is the program's own working file, which goes at exit";
+    if (isProgramOwnFile(folder_, target) || !saveLoanFile(workingFile_, target, &why)) {
+        // Only a file that was there is said to stay whole; a new one was never made.
+        questions_->warning("The loan could not be saved to '" + target + "': " + why + "." +
+                            (existed ? "\nThat file keeps what it held before." : ""));
         return SaveOutcome::Failed;
     }
     if (takesChanges || reverse) {
@@ -315,35 +329,23 @@ bool LoanSession::closeLoan() {
 void LoanSession::start(const std::string& commandLinePath) {
     const Configuration config = readConfiguration(configurationFile());
     setFileName(config.lastFile);
-    workingFile_ = vh::workingFilePath(folder_);
     if (!commandLinePath.empty()) setFileName(commandLinePath);
-    if (fileName_.empty()) {
-        workingFile_.clear();
-        return;
-    }
-    if (!copyLoanFile(fileName_, workingFile_) || fileSize(workingFile_).value_or(0) < kRecordSize) {
+    if (fileName_.empty()) return;
+    auto chosen = readWholeFile(fileName_, kMaxLoanFileBytes);
+    if (!chosen || chosen->size() < kRecordSize) {
         questions_->message(fileName_ + "\n" + kInvalidLoanFileMessage);
+        keepShownLoan();
         return;
     }
-    LoadedLoan loan;
-    bool isLoanFile = false;
-    {
-        RecordFile file;
-        if (file.open(workingFile_, true) && passesCheck(file)) {
-            isLoanFile = true;
-            loan = readLoadedLoan(file);
-        }
-    }
-    if (!isLoanFile) {
-        removeFile(workingFile_);
-        workingFile_.clear();
+    auto loan = checkedLoan(std::move(*chosen));
+    if (!loan) {
         setFileName({});
+        keepShownLoan();
         return;
     }
+    if (!replaceWorkingFile(loan->image.bytes())) return;
     dialogFileName_ = fileName_;
-    undoCopy_ = vh::undoCopyPath(folder_);
-    copyFileAtomically(workingFile_, undoCopy_);
-    showLoaded(loan);
+    showLoaded(loan->shown);
 }
 
 bool LoanSession::exitProgram(std::int16_t leftTwips, std::int16_t topTwips) {

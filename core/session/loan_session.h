@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/common/currency.h"
 #include "core/common/date.h"
@@ -105,7 +106,13 @@ private:
     // The one save-prompt rule: true when the command goes on.
     bool settleUnsavedChanges(const PromptRule& rule);
     SaveOutcome saveTo(bool saveAs);
+    // A chosen file checked (or converted) first; the working file is replaced only when that
+    // succeeded, and a file that does not open leaves the loan that was open as it was.
     void load(const std::string& path);
+    // The loan's windows closed and the working file and undo copy replaced by `records`; false
+    // (told to the user) when they could not be written.
+    bool replaceWorkingFile(const std::vector<std::uint8_t>& records);
+    void keepShownLoan();
     void showLoaded(const LoadedLoan& loan);
     void convertOldFile(const std::string& path);
     void setFileName(const std::string& path);

@@ -193,46 +193,41 @@ std::optional<OldTextLoan> convertOldText(std::string_view text, TermUnit panelU
     return std::nullopt;
 }
 
-ConversionResult Import0(const std::string& programFolder, const std::string& path, TermUnit panelUnit) {
+ConversionResult convertOldLoanFile(const std::string& programFolder, const std::string& path, TermUnit panelUnit) {
     ConversionResult result;
     const std::string oldCopy = joinPath(programFolder, kOldFileCopyName);
     const std::string temp = joinPath(programFolder, kConversionTempName);
-    const std::string working = workingFilePath(programFolder);
-    const std::string undo = undoCopyPath(programFolder);
-    auto fail = [&](std::string reason, bool removeLoan) {
+    auto fail = [&](std::string reason, bool writing = false) {
         removeTemporaries(programFolder);
-        if (removeLoan) {
-            removeFile(working);
-            removeFile(undo);
-        }
+        result.writeFailed = writing;
         result.loan.reset();
+        result.records.clear();
         result.message = kInvalidLoanFileMessage;
         result.reason = std::move(reason);
         return result;
     };
 
     const auto size = fileSize(path);
-    if (!size) return fail("cannot read " + path, false);
-    if (*size > kMaxOldFileBytes) return fail("the file is too large to be an old loan file", false);
-    if (!copyFileAtomically(path, oldCopy)) return fail("cannot copy " + path + " into the program folder", false);
-    const auto text = readWholeFile(oldCopy, kMaxOldFileBytes);
-    if (!text) return fail("cannot read the copy of " + path, false);
+    if (!size) return fail("cannot read " + path);
+    if (*size > kMaxOldFileBytes) return fail("the file is too large to be an old loan file");
+    const auto text = readWholeFile(path, kMaxOldFileBytes);
+    if (!text) return fail("cannot read " + path);
+    if (!writeFileAtomically(oldCopy, *text)) return fail("cannot copy " + path + " into the program folder", true);
 
     std::string reason;
     auto converted =
         convertOldText(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), panelUnit, reason);
-    if (!converted) return fail(reason, false);
+    if (!converted) return fail(reason);
     OldTextLoan& c = *converted;
-    if (!writeFileAtomically(temp, c.image.bytes())) return fail("cannot write the converted records", false);
+    if (!writeFileAtomically(temp, c.image.bytes())) return fail("cannot write the converted records", true);
 
-    if (!importLoad(c.image, c.terms, reason)) return fail(reason, false);
-    if (!writeFileAtomically(working, c.image.bytes())) return fail("cannot write the working file", true);
-    removeFile(temp);
+    if (!importLoad(c.image, c.terms, reason)) return fail(reason);
     const std::string kept = keptTextPath(path);
-    if (!writeFileAtomically(kept, *text)) return fail("cannot keep the old text as " + kept, true);
-    removeFile(oldCopy);
-    if (!writeFileAtomically(undo, c.image.bytes()) || !writeFileAtomically(path, c.image.bytes()))
-        return fail("cannot write the converted loan to " + path, true);
+    std::string why;
+    if (!writeFileAtomically(kept, *text, Durability::Flushed, &why)) return fail("cannot keep the old text: " + why, true);
+    if (!writeFileAtomically(path, c.image.bytes(), Durability::Flushed, &why))
+        return fail("cannot write the converted loan: " + why, true);
+    removeTemporaries(programFolder);
 
     ConvertedLoan& loan = c.loan;
     loan.summary = LoanSummary::decode(*c.image.read(kSummaryRecord));
@@ -241,6 +236,19 @@ ConversionResult Import0(const std::string& programFolder, const std::string& pa
     loan.scrollMax = scrollMaxFor(loan.paymentCount, loan.paymentsPerYear);
     loan.keptTextPath = kept;
     result.loan = std::move(loan);
+    result.records = c.image.bytes();
+    return result;
+}
+
+ConversionResult Import0(const std::string& programFolder, const std::string& path, TermUnit panelUnit) {
+    ConversionResult result = convertOldLoanFile(programFolder, path, panelUnit);
+    std::string why;
+    if (result.loan && !installWorkingFile(programFolder, result.records, &why)) {
+        result.loan.reset();
+        result.message = kInvalidLoanFileMessage;
+        result.reason = "cannot write the working file: " + why;
+        result.writeFailed = true;
+    }
     return result;
 }
 

@@ -2,9 +2,11 @@
 // Conversion of an old text loan file (Import0): the text read, its rows recomputed, the loan
 // installed as the working file and the old file replaced by its conversion.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/common/currency.h"
 #include "core/common/date.h"
@@ -40,11 +42,11 @@ struct ConvertedLoan {
 // The old text read into the record format, before its rows are recomputed (importLoad).
 struct OldTextLoan {
     RecordImage image;
-    ConvertedLoan loan;  // its counts, summary and kept text's name are set by Import0
+    ConvertedLoan loan;  // its counts, summary and kept text's name are set by convertOldLoanFile
     ImportTerms terms;
 };
 
-// The old text held in memory, read as Import0 reads it; nullopt (with `reason`) when it is no
+// The old text held in memory, read as convertOldLoanFile reads it; nullopt (with `reason`) when it is no
 // old loan file.
 std::optional<OldTextLoan> convertOldText(std::string_view text, TermUnit panelUnit, std::string& reason);
 
@@ -52,14 +54,22 @@ struct ConversionResult {
     std::optional<ConvertedLoan> loan;
     std::string message;  // "This is an invalid loan file." when loan is empty
     std::string reason;   // why, for the command line
+    bool writeFailed = false;  // the text was read as an old loan file, but a file could not be written
+    std::vector<std::uint8_t> records;  // the converted loan, as `path` now holds it
 };
 
+// The conversion up to the working file: the old text file at `path` is converted, its text kept
+// beside it under the name ending "original.vdh" and `path` rewritten with the converted loan,
+// which the result holds. The program folder's working file and undo copy are not touched, so a
+// loan that is open stays as it was whatever happens. On failure no temporary file is left and
+// `path` is untouched.
+ConversionResult convertOldLoanFile(const std::string& programFolder, const std::string& path, TermUnit panelUnit);
 
-// Import0: converts the old text file at `path`. On success the converted loan is the working
-// file of `programFolder` (with its undo copy), `path` holds the converted loan, and the old text
-// is kept beside it under the name ending "original.vdh". On failure no working file, undo copy
-// or temporary file is left and `path` is untouched. `panelUnit` is the loan panel's term unit,
-// which stays when the term's label is none of the three known ones.
+
+// Import0: converts the old text file at `path` (convertOldLoanFile) and installs the converted
+// loan as the working file of `programFolder` with its undo copy. On failure no temporary file is
+// left and the working file and undo copy are as they were. `panelUnit` is the loan panel's term
+// unit, which stays when the term's label is none of the three known ones.
 ConversionResult Import0(const std::string& programFolder, const std::string& path, TermUnit panelUnit);
 
 // The kept text's name: the opened file's name without its last three characters, followed by

@@ -22,6 +22,52 @@ QPlainTextEdit* hiddenPrintText(const QString& name, QWidget* parent) {
     return t;
 }
 
+// Holds the main window's area still while chart windows are in it: a chart lies 2,000 twips
+// above the visible part, and a scrolled area shows its print head and cuts its bottom off. The
+// area's scroll bars are hidden and its wheel is dropped until the last chart closes.
+class AreaScrollLock : public QObject {
+public:
+    static void hold(QMdiArea* area, QMdiSubWindow* chart) {
+        AreaScrollLock* lock = nullptr;
+        for (QObject* child : area->children())
+            if (auto* held = dynamic_cast<AreaScrollLock*>(child)) lock = held;
+        if (!lock) lock = new AreaScrollLock(area);
+        if (lock->charts_++ == 0) lock->engage();
+        // Queued: a chart deleted with the whole area must not reach into it.
+        connect(
+            chart, &QObject::destroyed, lock, [lock] {
+                if (--lock->charts_ == 0) lock->release();
+            },
+            Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel || charts_ == 0) return QObject::eventFilter(watched, event);
+        // Taken, or the application hands it on to the area itself.
+        event->accept();
+        return true;
+    }
+
+private:
+    explicit AreaScrollLock(QMdiArea* area) : QObject(area), area_(area) { area->viewport()->installEventFilter(this); }
+    void engage() {
+        vertical_ = area_->verticalScrollBarPolicy();
+        horizontal_ = area_->horizontalScrollBarPolicy();
+        area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    void release() {
+        area_->setVerticalScrollBarPolicy(vertical_);
+        area_->setHorizontalScrollBarPolicy(horizontal_);
+    }
+
+    QMdiArea* area_;
+    Qt::ScrollBarPolicy vertical_ = Qt::ScrollBarAsNeeded;
+    Qt::ScrollBarPolicy horizontal_ = Qt::ScrollBarAsNeeded;
+    int charts_ = 0;
+};
+
 }  // namespace
 
 ChartWindow::ChartWindow(const QString& name, const QString& caption, const QString& headName,
@@ -88,6 +134,7 @@ QMdiSubWindow* openChartWindow(QMdiArea* area, ChartWindow* window) {
     sub->setWindowTitle(window->windowTitle());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setGeometry(0, -ChartWindow::kVisibleTop, window->width(), window->height());
+    AreaScrollLock::hold(area, sub);
     sub->show();
     return sub;
 }

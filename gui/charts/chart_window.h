@@ -1,8 +1,8 @@
 #pragma once
 // What the two chart windows share: a borderless child of the main window's area, 15,000 twips
 // high and placed 2,000 twips above the visible area, where the print head lies hidden; the
-// print tail lies hidden below the visible part. The "X" button closes the window; the print
-// button asks for the window to be printed.
+// print tail lies hidden below the visible part; the area does not scroll while a chart is in
+// it. The "X" button closes the window; the print button asks for the window to be printed.
 
 #include <QImage>
 #include <QWidget>
@@ -18,7 +18,7 @@ class ChartWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 800;         // as wide as the year table it covers
-    static constexpr int kContentWidth = 780;  // clear of the area's vertical scroll bar
+    static constexpr int kContentWidth = 780;  // what the content spans, right edge included
     static constexpr int kHeight = 1000;      // 15,000 twips
     static constexpr int kVisibleTop = 133;   // 2,000 twips
     static constexpr int kVisibleHeight = 460;  // what the main window's area shows
@@ -48,8 +48,8 @@ private:
     QPushButton* print_ = nullptr;
 };
 
-// Shows a chart window in the main window's area at its place; the sub-window is deleted when
-// it closes.
+// Shows a chart window in the main window's area at its place, the area's scroll bars hidden
+// and its wheel dropped until the last chart closes; the sub-window is deleted when it closes.
 QMdiSubWindow* openChartWindow(QMdiArea* area, ChartWindow* window);
 
 }  // namespace vh::ui

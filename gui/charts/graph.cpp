@@ -37,6 +37,25 @@ double niceStep(double range) {
     return 10 * power;
 }
 
+// The step of labels from `low` to the first label at or above `high`: of the steps 1, 2, 2.5, 5
+// and 10 times a power of ten that cut the axis into at most ten parts, the one whose axis ends
+// lowest (the larger step where two end alike).
+double tightStep(double low, double high) {
+    const double power = std::pow(10.0, std::floor(std::log10((high - low) / 10)));
+    double best = 10 * power;
+    double bestSpan = std::numeric_limits<double>::infinity();
+    for (double f : {10.0, 5.0, 2.5, 2.0, 1.0}) {
+        const double step = f * power;
+        const double parts = std::ceil(high / step - 1e-9) - std::floor(low / step + 1e-9);
+        if (parts > 10) continue;
+        if (parts * step < bestSpan - step * 1e-9) {
+            best = step;
+            bestSpan = parts * step;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 // The chart's view: short tick marks under the x axis between the labels, and the pointer's
@@ -227,8 +246,6 @@ void Graph::drawLines() {
 void Graph::drawBars() {
     auto* bars = new QStackedBarSeries;
     bars->setBarWidth(0.6);
-    QStringList categories;
-    for (int k = 1; k <= points_; ++k) categories << QString();
     double high = yMax_.value_or(0);
     double low = yMin_.value_or(0);
     // One set per value, holding it at its own point, so that each bar has its own colour.
@@ -249,7 +266,8 @@ void Graph::drawBars() {
     if (!drawn_.empty()) drawn_.front() = static_cast<int>(bars->count());
     chart_->addSeries(bars);
     auto* x = new QBarCategoryAxis;
-    x->append(categories);
+    // The legend names the bars; Qt would number the points under them.
+    x->setLabelsVisible(false);
     x->setGridLineVisible(false);
     chart_->addAxis(x, Qt::AlignBottom);
     bars->attachAxis(x);
@@ -260,20 +278,19 @@ void Graph::drawBars() {
 void Graph::setUpYAxis(double low, double high, bool fixed) {
     if (!std::isfinite(low)) low = 0;
     if (!std::isfinite(high) || !(high > low)) high = low + 1;
+    double step = niceStep(high - low);
     if (!fixed) {
-        // A little room above the highest bar.
-        QValueAxis nice;
-        nice.setRange(low, high + (high - low) * 0.05);
-        nice.applyNiceNumbers();
-        low = nice.min();
-        high = nice.max();
+        // A little room above the tallest bar; the axis ends at the first label above it.
+        high += (high - low) * 0.02;
+        step = tightStep(low, high);
+        low = std::floor(low / step + 1e-9) * step;
+        high = std::ceil(high / step - 1e-9) * step;
     }
     // Labels in whole dollars with thousands separators, one per step from 0.
     auto* y = new QCategoryAxis;
     y->setRange(low, high);
     y->setStartValue(low);
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const double step = niceStep(high - low);
     const bool cents = high - low < 10;
     for (double v = std::ceil(low / step) * step; v <= high + step * 1e-9; v += step) {
         QString label = QString::fromStdString(formatMoney(cents ? v : std::round(v)));

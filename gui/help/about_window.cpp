@@ -33,12 +33,9 @@ QLabel* addTitle(QWidget* content, QLayout* layout, const char* name, const QStr
     return label;
 }
 
-// A caption shows an address as it is: its ampersands are no access keys.
-QString literal(QString text) { return text.replace('&', "&&"); }
-
 }  // namespace
 
-frmInfo::frmInfo(Platform& platform, const QString& programFile, QWidget* parent)
+frmInfo::frmInfo(Platform& platform, const QString& programFile, const MakerAddresses& maker, QWidget* parent)
     : QMdiSubWindow(parent), platform_(platform) {
     setObjectName("frmInfo");
     setWindowTitle("About");
@@ -66,8 +63,12 @@ frmInfo::frmInfo(Platform& platform, const QString& programFile, QWidget* parent
     QPushButton* ok = addButton(content, "Command1", "&OK");
     QPushButton* disclaimer = addButton(content, "Command2", "&Disclaimer");
     QPushButton* moreInfo = addButton(content, "Command5", "More Info");
-    QPushButton* web = addButton(content, "Command3", "Visit Our Web Site: " + literal(shownWebAddress()));
-    QPushButton* mail = addButton(content, "Command6", "E-mail: " + literal(emailAddress()));
+    const AddressCommand webPage = webCommand(maker, "Visit Our Web Site: ");
+    const AddressCommand email = emailCommand(maker);
+    QPushButton* web = addButton(content, "Command3", {});
+    QPushButton* mail = addButton(content, "Command6", {});
+    showCommand(web, webPage);
+    showCommand(mail, email);
     column->addWidget(web);
     column->addWidget(mail);
     column->addSpacing(10);
@@ -77,8 +78,8 @@ frmInfo::frmInfo(Platform& platform, const QString& programFile, QWidget* parent
     connect(ok, &QPushButton::clicked, this, &QMdiSubWindow::close);
     connect(disclaimer, &QPushButton::clicked, this, [this] { showDisclaimer(platform_.messages); });
     connect(moreInfo, &QPushButton::clicked, this, &frmInfo::readmeRequested);
-    connect(web, &QPushButton::clicked, this, [this] { platform_.urls.open(webAddress()); });
-    connect(mail, &QPushButton::clicked, this, [this] { platform_.urls.open(mailtoAddress()); });
+    connect(web, &QPushButton::clicked, this, [this, url = webPage.url] { platform_.urls.open(url); });
+    connect(mail, &QPushButton::clicked, this, [this, url = email.url] { platform_.urls.open(url); });
     // Without a control box, Escape is the keyboard's way to close it besides OK.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), content);
     escape->setContext(Qt::WidgetWithChildrenShortcut);

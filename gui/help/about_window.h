@@ -4,6 +4,8 @@
 
 #include <QMdiSubWindow>
 
+#include "gui/base/maker_addresses.h"
+
 class QLabel;
 class QPushButton;
 
@@ -14,8 +16,9 @@ struct Platform;
 class frmInfo : public QMdiSubWindow {
     Q_OBJECT
 public:
-    // The program file's date goes into the version line.
-    frmInfo(Platform& platform, const QString& programFile, QWidget* parent = nullptr);
+    // The program file's date goes into the version line; the web and e-mail buttons open the
+    // maker's addresses, or are disabled where none was given.
+    frmInfo(Platform& platform, const QString& programFile, const MakerAddresses& maker, QWidget* parent = nullptr);
 
 signals:
     // "More Info": the read-me window should open.

@@ -2,17 +2,10 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "core/common/date.h"
 #include "core/common/version.h"
 #include "core/engine/year_texts.h"
-
-// Given by the build: the cache variables VARDENHOLT_WEB_ADDRESS and VARDENHOLT_EMAIL_ADDRESS,
-// set on this file alone so that changing them rebuilds little.
-#if !defined(VARDENHOLT_WEB_ADDRESS) || !defined(VARDENHOLT_EMAIL_ADDRESS)
-#error "the build defines VARDENHOLT_WEB_ADDRESS and VARDENHOLT_EMAIL_ADDRESS"
-#endif
 
 namespace vh::ui {
 
@@ -32,18 +25,5 @@ std::optional<QString> programFileDate(const QString& programFile) {
 }
 
 QString versionLine(const QString& date) { return versionText() + ", (" + date + ")"; }
-
-QString webAddress() { return QStringLiteral(VARDENHOLT_WEB_ADDRESS); }
-
-QString shownWebAddress() {
-    QString shown = webAddress();
-    shown.remove(QRegularExpression("^https?://"));
-    while (shown.endsWith('/')) shown.chop(1);
-    return shown;
-}
-
-QString emailAddress() { return QStringLiteral(VARDENHOLT_EMAIL_ADDRESS); }
-
-QString mailtoAddress() { return "mailto:" + emailAddress(); }
 
 }  // namespace vh::ui

@@ -1,6 +1,6 @@
 #pragma once
-// What the program says about itself in the help windows: its version, the date of its own
-// executable, and the maker's web page and e-mail address (build settings).
+// What the program says about itself in the help windows: its version and the date of its own
+// executable (the maker's addresses are gui/base/maker_addresses.h).
 
 #include <QString>
 #include <optional>
@@ -15,14 +15,5 @@ std::optional<QString> programFileDate(const QString& programFile);
 
 // "Version 8.00, (June 5, 2004)".
 QString versionLine(const QString& date);
-
-// The maker's web page as it is opened ("https://vardenholt.example.org/") and as it is shown
-// ("vardenholt.example.org").
-QString webAddress();
-QString shownWebAddress();
-
-// The maker's e-mail address, and the address that opens a new e-mail to it.
-QString emailAddress();
-QString mailtoAddress();
 
 }  // namespace vh::ui

@@ -6,6 +6,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include "core/session/handoff_request.h"
 
 namespace vh::ui {
 
@@ -13,7 +16,7 @@ namespace {
 
 constexpr int kWaitMs = 3000;
 // A request is one path; anything longer is no request of ours.
-constexpr qint64 kMaxRequestBytes = 64 * 1024;
+constexpr qsizetype kMaxRequestBytes = 64 * 1024;
 // The room a Unix socket's path has (sun_path), less its terminating zero.
 constexpr qsizetype kMaxSocketPath = 107;
 
@@ -42,20 +45,31 @@ bool HandOffServer::listen(const QString& programFolder) {
 
 void HandOffServer::accept() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        // A request is whole when its sender closes the connection; one that is too long or
+        // takes too long is dropped unread.
+        auto* request = new QByteArray;
+        auto* limit = new QTimer(socket);
+        connect(socket, &QObject::destroyed, [request] { delete request; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() > kMaxRequestBytes) {
-                socket->abort();
-                return;
-            }
-            QDataStream in(socket);
-            in.startTransaction();
-            QString path;
-            in >> path;
-            if (!in.commitTransaction()) return;  // the rest is on its way
-            socket->disconnectFromServer();
-            emit handedOver(path);
+        auto drop = [socket, request] {
+            request->clear();
+            socket->abort();
+            socket->deleteLater();
+        };
+        connect(limit, &QTimer::timeout, socket, drop);
+        connect(socket, &QLocalSocket::readyRead, this, [socket, request, drop] {
+            request->append(socket->readAll());
+            if (request->size() > kMaxRequestBytes) drop();
         });
+        connect(socket, &QLocalSocket::readChannelFinished, this, [this, socket, request] {
+            request->append(socket->readAll());
+            const auto* data = reinterpret_cast<const std::uint8_t*>(request->constData());
+            const auto parsed = parseHandOffRequest({data, static_cast<std::size_t>(request->size())});
+            request->clear();
+            if (parsed) emit handedOver(QString::fromStdString(parsed->path));
+        });
+        limit->setSingleShot(true);
+        limit->start(kWaitMs);
     }
 }
 

@@ -22,7 +22,8 @@ public:
     bool listen(const QString& programFolder);
 
 signals:
-    // A second start asked to open `path` (absolute), or only to bring the window forward (empty).
+    // A second start asked to open `path` (absolute, no control characters), or only to bring the
+    // window forward (empty). Anything else that reaches the socket is dropped without a word.
     void handedOver(const QString& path);
 
 private:

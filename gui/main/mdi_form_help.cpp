@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 
+#include "gui/base/app_state.h"
 #include "gui/base/layout_units.h"
 #include "gui/base/window_placement.h"
 #include "gui/help/about_window.h"
@@ -43,7 +44,7 @@ void MDIForm1::showAbout() {
         mdi_->setActiveSubWindow(about_);
         return;
     }
-    auto* window = new frmInfo(platform_, programFile());
+    auto* window = new frmInfo(platform_, programFile(), state_.maker);
     connect(window, &frmInfo::readmeRequested, this, &MDIForm1::showReadme);
     mdi_->addSubWindow(window);
     window->move(twips(1100), twips(250));

@@ -11,7 +11,6 @@
 #include "gui/base/app_state.h"
 #include "gui/base/layout_units.h"
 #include "gui/help/disclaimer.h"
-#include "gui/help/product_info.h"
 #include "gui/main/loan_panel.h"
 #include "gui/main/mdi_form.h"
 #include "gui/main/toolbar_icons.h"
@@ -42,8 +41,9 @@ void MDIForm1::buildMenus() {
     connect(addAction(file, "MOpen", "&Open", QKeySequence("Ctrl+O")), &QAction::triggered, this, &MDIForm1::Open1);
     connect(addAction(file, "MSave", "&Save", QKeySequence("Ctrl+S")), &QAction::triggered, this, &MDIForm1::Save1);
     QAction* saveAs = addAction(file, "MSaveAS", "Save &As", QKeySequence("Ctrl+A"));
-    // The desktop's own Save As key as well (Ctrl+Shift+S); the menu shows Ctrl+A.
-    saveAs->setShortcuts({QKeySequence("Ctrl+A"), QKeySequence(QKeySequence::SaveAs)});
+    // The desktop's Save As key as well, spelled out: the standard key's binding is empty where
+    // no desktop theme supplies it (a bare X display). The menu shows Ctrl+A.
+    saveAs->setShortcuts({QKeySequence("Ctrl+A"), QKeySequence("Ctrl+Shift+S")});
     connect(saveAs, &QAction::triggered, this, &MDIForm1::Saveas);
     file->addSeparator()->setObjectName("s1");
     connect(addAction(file, "MPrintSetup", "Printer Setup"), &QAction::triggered, this, &MDIForm1::PrintSetup);
@@ -86,9 +86,12 @@ void MDIForm1::buildMenus() {
             &MDIForm1::showInstruction);
     help->addSeparator()->setObjectName("s5");
     connect(addAction(help, "MDisclaimer", "&Disclaimer"), &QAction::triggered, this, &MDIForm1::showDisclaimer);
-    // The address is the caption: its ampersands are no access keys.
-    connect(addAction(help, "VWWW", QString(shownWebAddress()).replace('&', "&&")), &QAction::triggered, this,
-            [this] { platform_.urls.open(webAddress()); });
+    // The address is the caption; with none given, the item stays, disabled, and says why.
+    const AddressCommand webPage = webCommand(state_.maker, {});
+    QAction* web = addAction(help, "VWWW", {});
+    showCommand(web, webPage);
+    help->setToolTipsVisible(true);
+    connect(web, &QAction::triggered, this, [this, url = webPage.url] { platform_.urls.open(url); });
     connect(addAction(help, "Readme", "&More Info (Readme.txt)"), &QAction::triggered, this, &MDIForm1::showReadme);
     connect(addAction(help, "MAbout", "About"), &QAction::triggered, this, &MDIForm1::showAbout);
 

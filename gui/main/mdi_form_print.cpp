@@ -3,7 +3,6 @@
 
 #include <QMdiSubWindow>
 
-#include "core/common/numeric_text.h"
 #include "gui/base/app_state.h"
 #include "gui/base/window_placement.h"
 #include "gui/charts/chart_window.h"
@@ -17,7 +16,7 @@ frmPrint* MDIForm1::makePrintWindow() {
     if (!loanLoaded() || !state_.session.applyPendingUpdate("The loan cannot be printed")) return nullptr;
     const MainLoanInputs panel = panel_->mainInputs();
     PrintWindowLoan loan{state_.session.workingFilePath(), panel.loanTypeText.toStdString(),
-                         parseDate(panel.startText.toStdString()).value_or(state_.session.startDate())};
+                         [this] { return state_.session.applyPendingUpdate("The loan cannot be printed"); }};
     return new frmPrint(
         platform_, loan,
         [this](ReportKind kind, const QString& head, const QString& tail) { return chartPrintImage(kind, head, tail); },

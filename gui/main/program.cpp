@@ -5,6 +5,7 @@
 
 #include "core/formats/loan_records.h"
 #include "core/session/startup_rules.h"
+#include "gui/main/handoff_queue.h"
 #include "gui/main/instance_handoff.h"
 #include "gui/main/mdi_form.h"
 #include "gui/platform/platform.h"
@@ -16,6 +17,8 @@ Program::Program(Platform& platform, const QString& programFolder) : platform_(p
 }
 
 Program::~Program() = default;
+
+int Program::handOffsWaiting() const { return handOffs_ ? handOffs_->waiting() : 0; }
 
 Program::Start Program::start(const QStringList& arguments, std::ostream& err) {
     std::vector<std::string> args;
@@ -32,7 +35,9 @@ Program::Start Program::start(const QStringList& arguments, std::ostream& err) {
     window_ = std::make_unique<MDIForm1>(state_, platform_);
     handOff_ = std::make_unique<HandOffServer>();
     handOff_->listen(state_.programFolder);
-    QObject::connect(handOff_.get(), &HandOffServer::handedOver, window_.get(), &MDIForm1::openHandedOverFile);
+    MDIForm1* window = window_.get();
+    handOffs_ = std::make_unique<HandOffQueue>([window](const QString& path) { window->openHandedOverFile(path); });
+    QObject::connect(handOff_.get(), &HandOffServer::handedOver, handOffs_.get(), &HandOffQueue::add);
     window_->ReloadMDIForm1(path);
     return Start::Running;
 }

@@ -12,6 +12,7 @@
 namespace vh::ui {
 
 struct Platform;
+class HandOffQueue;
 class HandOffServer;
 class MDIForm1;
 
@@ -34,6 +35,8 @@ public:
     Start start(const QStringList& arguments, std::ostream& err);
     MDIForm1* window() const { return window_.get(); }
     AppState& state() { return state_; }
+    // Requests of second starts received and not yet handled.
+    int handOffsWaiting() const;
 
 private:
     Platform& platform_;
@@ -41,6 +44,7 @@ private:
     InstanceLock lock_;
     std::unique_ptr<MDIForm1> window_;
     std::unique_ptr<HandOffServer> handOff_;
+    std::unique_ptr<HandOffQueue> handOffs_;
 };
 
 }  // namespace vh::ui

@@ -1,33 +1,51 @@
 #include "gui/platform/page_writer.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <algorithm>
 
 namespace vh::ui {
 
-PageWriter::PageWriter(QPagedPaintDevice* device) : device_(device), font_("Arial", 10) {
+PageWriter::PageWriter(QPagedPaintDevice* device) : device_(device), font_("Arial", 10), metrics_(font_, device) {
+    font_.setStyleHint(QFont::SansSerif);
+    area_ = device->pageLayout().paintRectPixels(device->logicalDpiX());
     if (!painter_.begin(device)) {
         failed_ = true;
         return;
     }
-    font_.setStyleHint(QFont::SansSerif);
-    const QFontMetricsF reference(font_, device);
-    const QRectF area = device->pageLayout().paintRectPixels(device->logicalDpiX());
-    const qreal needed = reference.averageCharWidth() * kReportColumns;
-    scale_ = needed > area.width() ? area.width() / needed : 1.0;
-    painter_.scale(scale_, scale_);
-    width_ = area.width() / scale_;
-    height_ = area.height() / scale_;
+    setScale(1);
     applyFont();
 }
 
-void PageWriter::applyFont() {
-    if (!failed_) painter_.setFont(font_);
+PageWriter::PageWriter(QPagedPaintDevice* device, Measuring)
+    : device_(device), font_("Arial", 10), metrics_(font_, device), measuring_(true) {
+    font_.setStyleHint(QFont::SansSerif);
+    area_ = device->pageLayout().paintRectPixels(device->logicalDpiX());
+    setScale(1);
+    applyFont();
 }
 
-qreal PageWriter::columnWidth() const { return QFontMetricsF(font_, device_).averageCharWidth(); }
-qreal PageWriter::lineHeight() const { return QFontMetricsF(font_, device_).lineSpacing(); }
+void PageWriter::setScale(qreal scale) {
+    scale_ = scale;
+    width_ = area_.width() / scale;
+    height_ = area_.height() / scale;
+    if (measuring_ || failed_) return;
+    painter_.resetTransform();
+    painter_.scale(scale, scale);
+}
+
+void PageWriter::fitWidthOf(const std::function<void(PrintSurface&)>& report) {
+    // Only a document not yet begun can be scaled as a whole.
+    if (failed_ || measuring_ || page_ > 1 || y_ > 0 || penX_ > 0) return;
+    PageWriter trial(device_, Measuring{});
+    report(trial);
+    const qreal room = area_.width() * (1 - kSpareWidth);
+    setScale(trial.widest_ > room ? room / trial.widest_ : 1.0);
+}
+
+void PageWriter::applyFont() {
+    metrics_ = QFontMetricsF(font_, device_);
+    if (!failed_ && !measuring_) painter_.setFont(font_);
+}
 
 void PageWriter::setFontName(const std::string& name) {
     font_.setFamily(QString::fromStdString(name));
@@ -50,26 +68,26 @@ void PageWriter::makeRoom(qreal height) {
 
 void PageWriter::printAt(int column, const std::string& text) {
     if (failed_) return;
-    const QFontMetricsF metrics(font_, device_);
-    makeRoom(metrics.lineSpacing());
-    qreal x = std::max(0, column - 1) * metrics.averageCharWidth();
+    makeRoom(metrics_.lineSpacing());
+    qreal x = std::max(0, column - 1) * metrics_.averageCharWidth();
     // A text that would start inside the previous one keeps a space's distance from it.
-    if (penX_ > 0 && x < penX_ + metrics.horizontalAdvance(' ') / 2) x = penX_ + metrics.horizontalAdvance(' ');
+    if (penX_ > 0 && x < penX_ + metrics_.horizontalAdvance(' ') / 2) x = penX_ + metrics_.horizontalAdvance(' ');
     const QString t = QString::fromStdString(text);
-    painter_.drawText(QPointF(x, y_ + metrics.ascent()), t);
-    penX_ = x + metrics.horizontalAdvance(t);
+    if (!measuring_) painter_.drawText(QPointF(x, y_ + metrics_.ascent()), t);
+    penX_ = x + metrics_.horizontalAdvance(t);
+    widest_ = std::max(widest_, penX_);
 }
 
 void PageWriter::endLine() {
     if (failed_) return;
-    makeRoom(lineHeight());
-    y_ += lineHeight();
+    makeRoom(metrics_.lineSpacing());
+    y_ += metrics_.lineSpacing();
     penX_ = 0;
 }
 
 void PageWriter::newPage() {
     if (failed_) return;
-    if (!device_->newPage()) {
+    if (!measuring_ && !device_->newPage()) {
         failed_ = true;
         return;
     }
@@ -79,7 +97,7 @@ void PageWriter::newPage() {
 }
 
 void PageWriter::printImage(const QImage& image) {
-    if (failed_ || image.isNull()) return;
+    if (failed_ || measuring_ || image.isNull()) return;
     if (penX_ > 0) endLine();
     const qreal room = y_ > 0 ? height_ - y_ : height_;
     QSizeF size = QSizeF(image.size()).scaled(QSizeF(width_, height_), Qt::KeepAspectRatio);

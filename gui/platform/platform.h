@@ -44,6 +44,10 @@ class PrintSurface : public ReportPrinter {
 public:
     // A window's image below what is printed, at most as wide as the sheet.
     virtual void printImage(const QImage& image) = 0;
+    // Before anything is printed: `report` is composed once without printing, and the sheets are
+    // scaled down where needed to hold its widest line with room to spare. A surface without
+    // sheets ignores it.
+    virtual void fitWidthOf(const std::function<void(PrintSurface&)>& report) { (void)report; }
 };
 
 // The system printer. A document begins with the first thing printed after the print dialog

@@ -129,6 +129,7 @@ int QtPrinter::pageNumber() const { return document_ ? document_->pageNumber() :
 void QtPrinter::newPage() { document().newPage(); }
 bool QtPrinter::failed() const { return document_ && document_->failed(); }
 void QtPrinter::printImage(const QImage& image) { document().printImage(image); }
+void QtPrinter::fitWidthOf(const std::function<void(PrintSurface&)>& report) { document().fitWidthOf(report); }
 
 bool QtUrlOpener::open(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
 

@@ -47,6 +47,7 @@ public:
     void newPage() override;
     bool failed() const override;
     void printImage(const QImage& image) override;
+    void fitWidthOf(const std::function<void(PrintSurface&)>& report) override;
 
 private:
     // The document being printed, begun by the first thing printed.

@@ -9,7 +9,10 @@ bool printLoanReport(PrintSurface& surface, const std::string& workingFile, cons
                      const ChartPrintImage& chartImage) {
     RecordFile file;
     if (!file.open(workingFile, true)) return false;
-    if (!isChartKind(request.kind)) return printReport(surface, request, file);
+    if (!isChartKind(request.kind)) {
+        surface.fitWidthOf([&](PrintSurface& trial) { printReport(trial, request, file); });
+        return printReport(surface, request, file);
+    }
     const auto tail = chartPrintTail(file, request.loanType);
     if (!tail || !chartImage) return false;
     const QImage image = chartImage(request.kind, QString::fromStdString(chartPrintHead(request.kind)),

@@ -10,6 +10,7 @@
 
 #include "core/common/numeric_text.h"
 #include "core/common/record_file.h"
+#include "gui/base/editable_list.h"
 #include "gui/base/entry_conventions.h"
 
 namespace vh::ui {
@@ -93,12 +94,10 @@ QRadioButton* frmPrint::addOption(const char* name, const QString& caption, int 
 }
 
 QComboBox* frmPrint::addList(const char* name, int x, int y, int width, bool editable) {
-    auto* list = new QComboBox(this);
+    QComboBox* list = editable ? editableList(this, name) : new QComboBox(this);
     list->setObjectName(name);
-    list->setEditable(editable);
     list->setGeometry(x, y, width, 24);
     if (editable) {
-        list->setInsertPolicy(QComboBox::NoInsert);
         // A text that is no number loses what was typed last, or is emptied when that is all.
         connect(list->lineEdit(), &QLineEdit::textEdited, this, [list] {
             EntryConventions::takeBackUntil(
@@ -108,12 +107,18 @@ QComboBox* frmPrint::addList(const char* name, int x, int y, int width, bool edi
     return list;
 }
 
-void frmPrint::Form_Load() {
+bool frmPrint::readLoan() {
     RecordFile file;
-    if (!file.open(loan_.workingFile, true)) return;
-    const auto summary = file.read(kSummaryRecord);
-    if (!summary) return;
+    const auto summary = file.open(loan_.workingFile, true) ? file.read(kSummaryRecord) : std::nullopt;
+    const auto first = firstPaymentDate(loan_.workingFile);
+    if (!summary || !first) return false;
     summary_ = LoanSummary::decode(*summary);
+    firstPayment_ = *first;
+    return true;
+}
+
+void frmPrint::Form_Load() {
+    if (!readLoan()) return;
     loaded_ = true;
     for (int m = 1; m <= 12; ++m) comboMonth_->addItem(QString::number(m));
     for (int y = summary_.FirstCalendarYear; y <= summary_.LastCalendarYear; ++y) {

@@ -4,6 +4,8 @@
 // after it; the chart windows' print buttons run that command on a window never shown.
 
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/common/date.h"
@@ -25,7 +27,9 @@ class PrintSurface;
 struct PrintWindowLoan {
     std::string workingFile;
     std::string loanType;   // the loan panel's loan type: chooses the columns and the captions
-    DateValue startDate = 0;  // the loan panel's start date
+    // Applies what the year table holds unapplied, as each command reads the working file after
+    // it; false when that failed (the user was told why) and nothing is to be printed.
+    std::function<bool()> applyPendingUpdate;
 };
 
 class frmPrint : public QWidget {
@@ -36,8 +40,9 @@ public:
     void selectKind(ReportKind kind);
     ReportKind selectedKind() const;
 
-    // The print command: ends by closing the window, except for a statement of the loan's
-    // first months, which prints nothing and leaves it open.
+    // The print command: ends by closing the window, except where nothing is to be printed (a
+    // pending Update that failed, a statement of a month before the first payment, told to the
+    // user), which leaves it open.
     void cmdPrint1_Click();
     void cmdPrintPreview_Click();
     void cmdPrintSetUp_Click();
@@ -50,6 +55,11 @@ private:
     QRadioButton* addOption(const char* name, const QString& caption, int y);
     QComboBox* addList(const char* name, int x, int y, int width, bool editable);
     void Form_Load();
+    // The loan's summary and first payment as the working file holds them now.
+    bool readLoan();
+    // What Print and Preview do first: the pending Update, the lists normalised, a statement
+    // without payments told (`nothing` starts the message). Empty when the command stops there.
+    std::optional<PrintChoices> startCommand(const char* nothing);
     // The lists set back to their first entries where they hold no choice in range.
     PrintChoices normaliseLists();
     // The report onto a printer or a preview; false when it stopped early.
@@ -59,6 +69,7 @@ private:
     PrintWindowLoan loan_;
     ChartPrintImage chartImage_;
     LoanSummary summary_;
+    DateValue firstPayment_ = 0;
     bool loaded_ = false;
     QRadioButton* options_[7] = {};
     QComboBox* comboMonth_ = nullptr;

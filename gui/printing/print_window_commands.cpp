@@ -33,14 +33,32 @@ bool frmPrint::printOnto(PrintSurface& surface, ReportKind kind, const PrintChoi
     return printLoanReport(surface, loan_.workingFile, request, chartImage_);
 }
 
+std::optional<PrintChoices> frmPrint::startCommand(const char* nothing) {
+    // A typed edit the year table has not applied yet would print beside balances without it.
+    if (loan_.applyPendingUpdate && !loan_.applyPendingUpdate()) return std::nullopt;
+    if (!readLoan()) {
+        close();
+        return std::nullopt;
+    }
+    const PrintChoices choices = normaliseLists();
+    if (selectedKind() == ReportKind::Statement && statementPrintsNothing(choices, firstPayment_)) {
+        platform_.messages.message(
+            QString::fromStdString(nothing + emptyStatementReason(choices, firstPayment_) + "."),
+            QString::fromStdString(kProductName));
+        return std::nullopt;
+    }
+    return choices;
+}
+
 void frmPrint::cmdPrint1_Click() {
     if (!loaded_) {
         close();
         return;
     }
-    const PrintChoices choices = normaliseLists();
+    const auto started = startCommand("Nothing was printed: ");
+    if (!started) return;
+    const PrintChoices choices = *started;
     const ReportKind kind = selectedKind();
-    if (kind == ReportKind::Statement && statementPrintsNothing(choices, summary_, loan_.startDate)) return;
     Printer& printer = platform_.printer;
     if (!printer.showPrintDialog()) {
         close();
@@ -57,9 +75,10 @@ void frmPrint::cmdPrint1_Click() {
 
 void frmPrint::cmdPrintPreview_Click() {
     if (!loaded_) return;
-    const PrintChoices choices = normaliseLists();
+    const auto started = startCommand("There is nothing to preview: ");
+    if (!started) return;
+    const PrintChoices choices = *started;
     const ReportKind kind = selectedKind();
-    if (kind == ReportKind::Statement && statementPrintsNothing(choices, summary_, loan_.startDate)) return;
     platform_.printer.preview([this, kind, choices](PrintSurface& sheets) { printOnto(sheets, kind, choices); });
 }
 

@@ -92,6 +92,43 @@ TEST(PrintCli, StatementAndChartsAreWritten) {
         EXPECT_GT(fileSize(chart).value_or(0), 10000u) << kind;
     }
 }
+
+// The loan's first calendar year is that of its first payment, not of its start: every month
+// from the first payment's on holds a statement.
+TEST(PrintCli, StatementsOfTheFirstYearFromTheFirstPaymentOn) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    struct Case {
+        const char* start;
+        const char* type;
+        const char* month;
+        const char* year;
+        const char* row;  // the statement's first payment
+    };
+    const Case cases[] = {
+        {"12/15/2004", "Fixed Rate", "1", "2005", "01/15/2005"},
+        {"12/15/2004", "Fixed Rate", "6", "2005", "06/15/2005"},
+        {"01/15/2004", "Biweekly", "1", "2004", "01/29/2004"},
+        {"01/15/2004", "Fixed Rate", "2", "2004", "02/15/2004"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.type + " " + c.month + "/" + c.year);
+        test::TempFolder folder;
+        const std::string file = folder.file("loan.vdh");
+        ASSERT_EQ(runCli({"new", "--amount", "100000", "--rate", "6", "--term", "30", "--type", c.type, "--start",
+                          c.start, "-o", file},
+                         folder)
+                      .status,
+                  0);
+        const std::string pdf = folder.file("statement.pdf");
+        const RunResult r =
+            runCli({"print", file, "--kind", "statement", "--month", c.month, "--year", c.year, "-o", pdf}, folder);
+        EXPECT_EQ(r.status, 0) << r.err;
+        if (r.status != 0) continue;
+        const std::string text = pdfText(pdf);
+        EXPECT_NE(text.find(c.row), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string("Calendar Year ") + c.year + " Year to Date:"), std::string::npos) << text;
+    }
+}
 #endif
 
 TEST(PrintCli, RefusedInputWritesNothing) {

@@ -6,13 +6,11 @@
 source "$(dirname "$0")/desktop_lib.sh"
 "$VARDENHOLT_CLI" new --amount 200000 --rate 6 --term 30 --start 01/15/2010 -o "$WORK/home.vdh" >/dev/null
 selector_file=$VARDENHOLT_HOME/Best_Loan_Selector_File.tmp
-loans=(compare --start 01/15/2010 --amount 200000 --rate-a 6 --term-a 30 --rate-b 5.5 --term-b 15)
+loans=(--start 01/15/2010 --amount 200000 --rate-a 6 --term-a 30 --rate-b 5.5 --term-b 15)
 
-# The command line's selector file for the loans and edits given, in a folder of its own.
+# The command line's selector file for the loans and edits given; prints its verdict.
 expected_selector() {
-  rm -rf "$WORK/expected"
-  mkdir "$WORK/expected"
-  "$VARDENHOLT_CLI" "${loans[@]}" "$@" --folder "$WORK/expected" | tail -n 1
+  cli_comparison "${loans[@]}" "$@" | tail -n 1
 }
 
 start_display

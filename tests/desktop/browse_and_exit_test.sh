@@ -8,11 +8,8 @@ start_main "$WORK/home.vdh"
 
 # Leave today's date cell, page through the years, click a year button.
 keys Tab shift+Tab Page_Down Page_Down Page_Up
-geometry=$(xdotool getwindowgeometry --shell "$main")
-eval "$geometry"
 # YearButton(2), in the button row below the loan panel.
-xdotool mousemove $((X + 86)) $((Y + 120)) click 1
-sleep 0.5
+click_in "$main" 86 120
 shot browse-years
 keys alt+f
 keys x

@@ -1,6 +1,8 @@
 # Shared by the journeys on a real X display: a private Xvfb server, a fresh program folder, the
 # real vardenholt started on them, and what a user can observe from outside (window titles,
-# files). Sourced by each tests/desktop/*_test.sh.
+# files). Sourced by each tests/desktop/*_test.sh. Nothing here sleeps a fixed time for the
+# program: after keys and clicks it waits until the program has handled them (settle), and
+# otherwise until what it waits for shows, with a limit long enough for a busy machine.
 set -euo pipefail
 
 VARDENHOLT_BIN=${VARDENHOLT_BIN:-${VARDENHOLT_BUILD:-build}/vardenholt}
@@ -102,10 +104,28 @@ window_named() {
   fail "no window titled '$1' appeared"
 }
 
-# Gives the window the keyboard, as a click on it would.
+# Waits until the program has handled every key, click and message sent so far (see
+# x_message.py), asking through window $1 (the main window when none is given). Quiet when the
+# window is gone: the program may have ended, which the journey checks itself.
+settle() {
+  local window=${1:-${main:-}}
+  [ -n "$window" ] || return 0
+  python3 "$(dirname "${BASH_SOURCE[0]}")/x_message.py" settle "$window" || true
+}
+
+# Gives the window the keyboard, as a click on it would, and waits until the program has taken
+# it; fails at once, naming the window, when it does not get it within 10 seconds.
 focus_window() {
-  xdotool windowfocus --sync "$1"
-  sleep 0.3
+  local i
+  for i in $(seq 1 100); do
+    (( i % 20 == 1 )) && xdotool windowfocus "$1" 2>/dev/null
+    if [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; then
+      settle "$1"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the window '$(xdotool getwindowname "$1" 2>/dev/null || echo "$1")' did not become active"
 }
 
 # A click at ($2, $3) inside window $1.
@@ -113,17 +133,29 @@ click_in() {
   local X Y WIDTH HEIGHT SCREEN
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-  sleep 0.3
+  settle "$1"
 }
 
-# Keys and text typed into whatever has the focus, with a moment for the program to react.
+# Keys and text typed into whatever has the focus, at a typist's pace; the program has handled
+# them when these return.
 keys() {
-  xdotool key --delay 60 "$@"
-  sleep 0.4
+  xdotool key --delay 30 "$@"
+  settle
 }
 type_text() {
-  xdotool type --delay 40 "$1"
-  sleep 0.3
+  xdotool type --delay 20 "$1"
+  settle
+}
+
+# Waits up to $1 seconds until the command after $2 succeeds; fails saying $2 otherwise.
+wait_until() {
+  local seconds=$1 what=$2 i
+  shift 2
+  for i in $(seq 1 $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$what"
 }
 
 # True while the program runs; waits up to $1 seconds for it to end.
@@ -147,14 +179,19 @@ wait_for_same_file() {
   fail "$3"
 }
 
-# Waits up to 10 seconds for a file to exist.
-wait_for_file() {
+# Waits up to 10 seconds for file $1 to differ from file $2; $3 says what happened otherwise.
+wait_for_changed_file() {
   local i
   for i in $(seq 1 100); do
-    [ -e "$1" ] && return 0
+    cmp -s "$1" "$2" || return 0
     sleep 0.1
   done
-  fail "$1 did not appear"
+  fail "$3"
+}
+
+# Waits up to 10 seconds for a file to exist.
+wait_for_file() {
+  wait_until 10 "$1 did not appear" test -e "$1"
 }
 
 # The titles of all visible windows, one a line (for messages and dialogs).
@@ -178,8 +215,7 @@ window_gone() {
 # The title bar's close button, as the window manager passes its click on (the display runs no
 # window manager of its own).
 close_by_title_bar() {
-  python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1" || fail "could not ask window $1 to close"
-  sleep 0.3
+  python3 "$(dirname "${BASH_SOURCE[0]}")/x_message.py" close "$1" || fail "could not ask window $1 to close"
 }
 
 # Empties the X selection $1 (clipboard or primary), so that only a new copy can be read: xclip
@@ -273,4 +309,50 @@ cli_field() {
 
 shot() {
   [ -n "${VARDENHOLT_JOURNEY_SHOTS:-}" ] && import -window root "$VARDENHOLT_JOURNEY_SHOTS/$1.png" 2>/dev/null || true
+}
+
+# The command line's comparison of the loans and edits given (vardenholt-cli compare ARGS), its
+# selector file written into a fresh $WORK/expected; prints what the command prints.
+cli_comparison() {
+  rm -rf "$WORK/expected"
+  mkdir "$WORK/expected"
+  "$VARDENHOLT_CLI" compare "$@" --folder "$WORK/expected"
+}
+
+# Ctrl+R and the button that has the focus there: Buy vs. Rent as $window, its purchase dialog
+# as $dialog with the keyboard in the loan amount.
+open_purchase_dialog() {
+  open_window ctrl+r "Buy vs. Rent"
+  keys space
+  dialog=$(window_named "Buying:  Purchasing and Loan Information")
+  focus_window "$dialog"
+}
+
+# The id of a visible window titled exactly $1 other than window $2 (a message box or dialog
+# titled as the window it belongs to), waiting up to 10 seconds for it.
+other_window_named() {
+  local id i
+  for i in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$2" | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window titled '$1' besides window $2 appeared"
+}
+
+# The ids of the program's message boxes standing now: the windows titled like the main window
+# other than $main, one a line.
+message_boxes() {
+  xdotool search --onlyvisible --name '^Vardenholt 2004$' 2>/dev/null | grep -vx "$main" || true
+}
+
+# The first message box, waiting up to 5 seconds for one.
+message_box() {
+  local id i
+  for i in $(seq 1 50); do
+    id=$(message_boxes | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no message box appeared"
 }

@@ -9,9 +9,8 @@ start_main "$WORK/loan.vdh"
 
 type_extra_payment_today 500
 keys ctrl+s
+wait_for_changed_file "$WORK/loan.vdh" "$WORK/original.vdh" "Ctrl+S did not write the loan file"
 shot extra-saved
-sleep 1
-cmp -s "$WORK/loan.vdh" "$WORK/original.vdh" && fail "Ctrl+S did not write the loan file"
 
 # The payment that got it, and the command line's result for the same edit.
 payment=$("$VARDENHOLT_CLI" show --csv "$WORK/loan.vdh" | awk -F, 'NR > 1 && $8 == "500.00" { print $1 }')

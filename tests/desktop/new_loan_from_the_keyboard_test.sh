@@ -25,8 +25,8 @@ dialog=$(window_named "Save As")
 focus_window "$dialog"
 type_text "$WORK/house"
 keys Return
+# Saved beside and renamed into place: once there, it is whole.
 wait_for_file "$WORK/house.vdh"
-sleep 0.5
 
 "$VARDENHOLT_CLI" new --amount 150000 --rate 6.5 --term 30 --start 01/15/2004 --description "Our house" \
   -o "$WORK/expected.vdh" >/dev/null

@@ -15,10 +15,8 @@ wait_for_file "$VARDENHOLT_HOME/Vardenholt_Working_File.tmp"
 keys ctrl+p
 print=$(window_named "Print")
 focus_window "$print"
-eval "$(xdotool getwindowgeometry --shell "$print")"
 # "Print Entire Loan Based on Financial Year", the second option, then Enter for Print.
-xdotool mousemove $((X + 40)) $((Y + 78)) click 1
-sleep 0.3
+click_in "$print" 40 78
 keys Return
 
 # The system print dialog, titled "Print" as well: the output file typed into it.
@@ -34,15 +32,16 @@ shot print-dialog
 keys alt+f ctrl+a
 type_text "$WORK/schedule.pdf"
 keys Return
-wait_for_file "$WORK/schedule.pdf"
-sleep 1
+# The printer writes the file as it goes; it is whole once its end is written.
+pdf_finished() { tail -c 16 "$1" 2>/dev/null | grep -qa '%%EOF'; }
+wait_until 20 "the PDF was not finished" pdf_finished "$WORK/schedule.pdf"
 
 text=$(pdftotext -layout "$WORK/schedule.pdf" - | tr -s ' ')
 for expected in "Vardenholt 2004, Loan Amortization Based on Financial Year" "Loan Description: Maple Street" \
   "Year 1 Total: \$14,389.20" "Year 30 Total:" "page 8" "Entire Loan Total Payment: \$431,677.04"; do
   grep -qF "$expected" <<<"$text" || fail "the PDF lacks '$expected'"
 done
-[ -z "$(xdotool search --onlyvisible --name '^Print$' 2>/dev/null || true)" ] || fail "the print window stayed open"
+window_gone "Print" 10 || fail "the print window stayed open"
 
 focus_window "$main"
 keys alt+f

@@ -29,7 +29,7 @@ chmod +x "$stubs"/*
 
 PATH="$stubs:$PATH" bash "$here/scripts/packages.sh" >"$stubs/out" 2>&1
 expected="apt-get update -qq frontend=noninteractive
-apt-get install -y -qq xdotool frontend=noninteractive"
+apt-get install -y -qq --no-install-recommends xdotool frontend=noninteractive"
 if [ "$(cat "$stubs/calls")" != "$expected" ]; then
   echo "apt-get was called as:"; cat "$stubs/calls"; exit 1
 fi

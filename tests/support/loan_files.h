@@ -10,15 +10,22 @@
 
 namespace vh::test {
 
-// A loan file as New Loan Calculation and Save would leave it. False when it cannot be written.
-inline bool writeLoanFile(const std::string& path, const std::string& amount = "100000", const std::string& rate = "6",
-                          const std::string& term = "30", const std::string& description = "",
-                          const std::string& start = "01/15/2004") {
+// The loan panel's texts of a fixed-rate loan in years.
+inline LoanInputs loanTerms(const std::string& amount = "100000", const std::string& rate = "6",
+                            const std::string& term = "30", const std::string& start = "01/15/2004") {
     LoanInputs in;
     in.amountText = amount;
     in.rateText = rate;
     in.termText = term;
     in.startText = start;
+    return in;
+}
+
+// A loan file as New Loan Calculation and Save would leave it. False when it cannot be written.
+inline bool writeLoanFile(const std::string& path, const std::string& amount = "100000", const std::string& rate = "6",
+                          const std::string& term = "30", const std::string& description = "",
+                          const std::string& start = "01/15/2004") {
+    LoanInputs in = loanTerms(amount, rate, term, start);
     in.description = description;
     const GenerationOutcome out = generateLoan(in, 38000);
     return out.loan && writeFileAtomically(path, out.loan->file.bytes());

@@ -23,6 +23,13 @@ struct PrintedLine {
     int page = 1;
     std::vector<PrintedText> texts;  // empty for an empty line
     bool image = false;              // a window's image takes the line
+
+    // The text at a column, empty when none stands there.
+    std::string at(int column) const {
+        for (const auto& t : texts)
+            if (t.column == column) return t.text;
+        return {};
+    }
 };
 
 class RecordingReportPrinter : public ReportPrinter {

@@ -23,15 +23,13 @@ LoanCounts countsOf(const SelectorLoanCounts& c) { return {c.InitialCount, c.Ini
 
 // The number of payments of a valid loan, or nullopt when its texts make it invalid.
 std::optional<int> initialCountFor(const LoanInputTexts& in, double& rate) {
-    if (isBlank(in.rateText) || isBlank(in.termText)) return std::nullopt;
+    if (isBlank(in.rateText)) return std::nullopt;
     auto r = parseNumber(in.rateText);
-    auto term = parseNumber(in.termText);
-    if (!r || *r == 0 || !term || *term <= 0 || *r / 100 > 1) return std::nullopt;
-    const double periods = in.unit == TermUnitChoice::Years ? 12 * *term : *term;
-    const double n = -std::floor(-periods);
-    if (!(n >= 1 && n <= kMaxPayments)) return std::nullopt;
+    if (!r || *r == 0 || *r / 100 > 1) return std::nullopt;
+    const auto n = paymentCount(in.termText, in.unit);
+    if (!n) return std::nullopt;
     rate = *r;
-    return static_cast<int>(n);
+    return n;
 }
 
 std::int16_t unitCode(Loan loan, TermUnitChoice unit) {
@@ -160,6 +158,16 @@ RecomputeResult updateOne(const std::string& folder, Loan loan, const std::strin
 }
 
 }  // namespace
+
+std::optional<int> paymentCount(const std::string& termText, TermUnitChoice unit) {
+    if (isBlank(termText)) return std::nullopt;
+    const auto term = parseNumber(termText);
+    if (!term || *term <= 0) return std::nullopt;
+    const double periods = unit == TermUnitChoice::Years ? 12 * *term : *term;
+    const double n = -std::floor(-periods);
+    if (!(n >= 1 && n <= kMaxPayments)) return std::nullopt;
+    return static_cast<int>(n);
+}
 
 CalculationResult NewCalculation(const std::string& folder, const CalculationInputs& inputs) {
     SelectorImage file = SelectorImage::load(folder);

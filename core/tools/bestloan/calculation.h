@@ -3,6 +3,7 @@
 // recomputation from the rates, payments and extra payments stored in their rows.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/tools/bestloan/selector_records.h"
@@ -49,6 +50,10 @@ struct CalculationResult {
     int enabledYearButtons = 0;  // cmdYear(0) .. cmdYear(this - 1), that is max(YA, YB)
     const LoanCalculation& of(Loan loan) const { return loans[static_cast<std::size_t>(loanIndex(loan))]; }
 };
+
+// The number of payments of a term (12 × years or the months, rounded up); nullopt for a text
+// that is no number, a term that gives no payment, or more than the 360 rows the file holds.
+std::optional<int> paymentCount(const std::string& termText, TermUnitChoice unit);
 
 // Loan A, then Loan B: a loan with invalid inputs is skipped, a computed one is recomputed and
 // any other is computed for the first time. A term beyond the 360 rows the file holds is invalid.

@@ -81,17 +81,10 @@ bool WriteZeroMonths(const std::string& folder) {
     return file.save();
 }
 
-PurchaseClosingCosts PurchaseClosingCostTotals(const std::string& txtP, const std::string& txtR,
-                                               const std::string& txtY, const CloseCostEntries& entries) {
+PurchaseClosingCosts PurchaseClosingCostTotals(const std::string& txtP, const CloseCostEntries& entries) {
+    // An amount not yet a number (a lone "$") takes no points.
+    if (!isNumeric(txtP)) return PurchaseClosingCostTotals("0", entries);
     PurchaseClosingCosts c;
-    const auto y = parseNumber(txtY);
-    if (!isNumeric(txtP) || !isNumeric(txtR) || !y || *y == 0) {
-        c.reset = true;
-        c.entries = {"0", "0", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"};
-        c.lblDiscount = c.lblOriFee = c.lblTotalFixFee = "$0.00";
-        return c;
-    }
-    c.entries = entries;
     c.lblDiscount = pointsAmountText(txtP, entries[0]).value_or("$0.00");
     c.lblOriFee = pointsAmountText(txtP, entries[1]).value_or("$0.00");
     c.lblTotalFixFee = closingCostTotalText(txtP, entries).value_or("");
@@ -130,7 +123,8 @@ PurchaseOkResult PurchaseDialogOK(const std::string& folder, const PurchaseDialo
     result.lblMonthlyPay = isNumeric(t.lblMonthlyPay) ? t.lblMonthlyPay : "$0.00";
     result.lblTotalFixFee = isNumeric(t.lblTotalFixFee) ? t.lblTotalFixFee : "$0.00";
     const Currency loan = amountOf(t.txtP);
-    if (loan == Currency()) result.lblMonthlyPay = "0";
+    // assign, not = "0": GCC 12 warns of an overlapping copy there (-Wrestrict), wrongly.
+    if (loan == Currency()) result.lblMonthlyPay.assign(1, '0');
     result.txtMonthlyMortgage = result.lblMonthlyPay;
 
     BuyRentImage file = BuyRentImage::load(folder);

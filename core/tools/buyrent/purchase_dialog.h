@@ -25,16 +25,15 @@ MortgageResult CalculateMortgage(const std::string& folder, const std::string& t
 bool WriteZeroMonths(const std::string& folder);
 
 struct PurchaseClosingCosts {
-    bool reset = false;  // the terms were incomplete: every closing-cost entry was reset
-    CloseCostEntries entries;  // as the fields now read
     std::string lblDiscount;
     std::string lblOriFee;
     std::string lblTotalFixFee;  // empty when the sum left the money range (the label keeps its text)
 };
 
-// The closing-cost totals, with the loan amount from txtP.
-PurchaseClosingCosts PurchaseClosingCostTotals(const std::string& txtP, const std::string& txtR,
-                                               const std::string& txtY, const CloseCostEntries& entries);
+// The closing-cost totals, with the loan amount from txtP. They depend on the amount alone and
+// leave every entry as typed: while the amount is no number (a lone "$" as it is begun) the
+// points count nothing and show $0.00.
+PurchaseClosingCosts PurchaseClosingCostTotals(const std::string& txtP, const CloseCostEntries& entries);
 
 struct PurchaseDialogTexts {
     std::string txtP, txtR, txtY, lblMonthlyPay, txtPurchasingPrice;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,10 +11,12 @@
 
 #include "core/common/date.h"
 #include "core/common/numeric_text.h"
+#include "core/formats/loan_records.h"
 #include "core/tools/bestloan/comparison_calculate.h"
 #include "core/tools/bestloan/selector_maintenance.h"
 #include "core/tools/bestloan/selector_view.h"
 #include "gui/base/layout_units.h"
+#include "gui/platform/platform.h"
 #include "gui/tools/bestloan/compare_colours.h"
 #include "gui/tools/bestloan/compare_window.h"
 
@@ -42,6 +45,20 @@ bestloan::LoanInputTexts inputsOf(const QLineEdit* rate, const QLineEdit* term, 
 }  // namespace
 
 void frmCompare::cmdNewLoan_Click() {
+    // The field being typed in is applied as leaving it would; a Calculate it runs is this one.
+    commandRunning_ = true;
+    commitFocusedField();
+    commandRunning_ = false;
+    if (cmdNewLoan_->isEnabled()) calculate(bestloan::CalculateCause::Command);
+}
+
+void frmCompare::calculateAfterEdit() {
+    // A field left for the Calculate button is left by the command.
+    const bool command = commandRunning_ || QApplication::focusWidget() == cmdNewLoan_;
+    calculate(command ? bestloan::CalculateCause::Command : bestloan::CalculateCause::FieldLeft);
+}
+
+void frmCompare::calculate(bestloan::CalculateCause cause) {
     if (!parseDate(str(txtStartDate_))) txtStartDate_->setText(today());
     if (txtLoan_->text().isEmpty()) {
         txtLoan_->setFocus(Qt::OtherFocusReason);
@@ -65,10 +82,12 @@ void frmCompare::cmdNewLoan_Click() {
     if (!comparison.ok) return;
     const bestloan::CalculationResult& result = comparison.calculation;
 
+    QStringList emptiedForTerm;
     for (LoanSide& s : loans_) {
         const bestloan::LoanCalculation& out = result.of(s.loan);
         s.counts = out.counts;
         if (out.outcome == bestloan::LoanOutcome::Invalid) {
+            if (const auto why = bestloan::emptiedTermMessage(s.loan, in.of(s.loan))) emptiedForTerm << qs(*why);
             clean(s);
             continue;
         }
@@ -84,20 +103,23 @@ void frmCompare::cmdNewLoan_Click() {
     setLocked(txtLoan_, anyComputed());
     enableYearButtons(result.enabledYearButtons);
 
-    showVerdict(comparison.conclusion);
+    showVerdict(comparison.conclusion, bestloan::yearShownAfterCalculate(cause, k_, comparison.conclusion.showYearIndex,
+                                                                         result.enabledYearButtons));
     cmdNewLoan_->setEnabled(false);
     for (LoanSide& s : loans_) s.rateDirty = s.paymentDirty = s.feesDirty = s.extraDirty = s.rateApplied = false;
     typedSinceCalculate_ = false;
+    // Said once the window shows the emptied fields.
+    for (const QString& why : emptiedForTerm) platform_.messages.message(why, kProductName);
 }
 
-void frmCompare::showVerdict(const bestloan::ConclusionResult& c) {
+void frmCompare::showVerdict(const bestloan::ConclusionResult& c, int yearIndex) {
     // Where no verdict describes the comparison, an old one would mislead: the box is emptied.
     QString verdict = qs(c.verdict.value_or(""));
     verdict.replace("\r\n", "\n");
     txtBestChoice_->setPlainText(verdict);
     breakEvenPayment_ = c.breakEvenPayment;
     breakEvenYearIndex_ = c.breakEvenYearIndex;
-    ShowSelectorYear(c.showYearIndex.value_or(k_));
+    ShowSelectorYear(yearIndex);
 }
 
 void frmCompare::clean(LoanSide& s) {

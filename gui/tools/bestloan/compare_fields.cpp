@@ -160,7 +160,7 @@ void frmCompare::fieldLeft(const FieldId& id) {
         case Field::Fees:
             if (cmdNewLoan_->isEnabled() && s.feesDirty) {
                 s.feesDirty = false;
-                cmdNewLoan_Click();
+                calculateAfterEdit();
             }
             return;
         case Field::Payment: return paymentLeft(s);
@@ -188,7 +188,7 @@ void frmCompare::rateLeft(LoanSide& s) {
         // A rate typed on the way was already written to the rows: the old one goes back there.
         if (s.rateApplied) {
             bestloan::ReamortizeFromYear(folder(), s.loan, k_, str(s.txtRate));
-            cmdNewLoan_Click();
+            calculateAfterEdit();
         } else {
             cmdNewLoan_->setEnabled(s.pendingBeforeRate);
         }
@@ -196,7 +196,7 @@ void frmCompare::rateLeft(LoanSide& s) {
     }
     if (cmdNewLoan_->isEnabled() && s.rateDirty) {
         s.rateDirty = false;
-        cmdNewLoan_Click();
+        calculateAfterEdit();
     }
 }
 
@@ -210,7 +210,7 @@ void frmCompare::paymentLeft(LoanSide& s) {
     bestloan::SetYearPayment(folder(), s.loan, k_, str(s.txtMonthPay));
     if (cmdNewLoan_->isEnabled() && s.paymentDirty) {
         s.paymentDirty = false;
-        cmdNewLoan_Click();
+        calculateAfterEdit();
     }
 }
 
@@ -226,7 +226,7 @@ void frmCompare::extraLeft(LoanSide& s, int row) {
     }
     if (cmdNewLoan_->isEnabled() && s.extraDirty) {
         s.extraDirty = false;
-        cmdNewLoan_Click();
+        calculateAfterEdit();
     }
     restoreRowColours(row);
 }

@@ -69,7 +69,8 @@ void frmCompare::restoreComparison(const bestloan::SelectorHeader& header) {
     setLocked(txtStartDate_, true);
     setLocked(txtLoan_, true);
     k_ = 0;
-    showVerdict(bestloan::Conclusion(folder()));
+    const bestloan::ConclusionResult conclusion = bestloan::Conclusion(folder());
+    showVerdict(conclusion, conclusion.showYearIndex.value_or(k_));
 }
 
 void frmCompare::takeOverLoanA(const MainLoanInputs& main) {
@@ -122,7 +123,8 @@ void frmCompare::closeEvent(QCloseEvent* event) {
         if (dialog_) dialog_->close();
         commitFocusedField();
         // Something computed with changes pending, or a comparison typed and not yet calculated.
-        if (cmdNewLoan_->isEnabled() && (cmdYear_[0]->isEnabled() || typedSinceCalculate_)) cmdNewLoan_Click();
+        if (cmdNewLoan_->isEnabled() && (cmdYear_[0]->isEnabled() || typedSinceCalculate_))
+            calculate(bestloan::CalculateCause::Command);
         if (!anyComputed()) removeFile(bestloan::selectorPath(folder()));
     }
     event->accept();

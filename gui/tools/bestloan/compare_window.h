@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 
+#include "core/tools/bestloan/after_calculate.h"
 #include "core/tools/bestloan/calculation.h"
 #include "core/tools/bestloan/conclusion.h"
 #include "core/tools/bestloan/selector_records.h"
@@ -37,7 +38,8 @@ public:
     frmCompare(AppState& state, Platform& platform, const MainLoanInputs& mainLoan, QWidget* parent = nullptr);
     ~frmCompare() override;
 
-    // Calculate (cmdNewLoan).
+    // Calculate (cmdNewLoan, Alt+C): a figure still being typed counts, and the year the verdict
+    // names is shown.
     void cmdNewLoan_Click();
     // The year index k (0 to 29) of both loans.
     void ShowSelectorYear(int k);
@@ -104,8 +106,11 @@ private:
     void commitFocusedField();
 
     // Calculate, the year display and Clear (compare_calculate.cpp).
+    void calculate(bestloan::CalculateCause cause);
+    // The Calculate an edited field runs when it is left.
+    void calculateAfterEdit();
     void clean(LoanSide& side);
-    void showVerdict(const bestloan::ConclusionResult& conclusion);
+    void showVerdict(const bestloan::ConclusionResult& conclusion, int yearIndex);
     void enableYearButtons(int count);
     void setLocked(QLineEdit* field, bool locked);
     void lockTerm(LoanSide& side, bool locked);
@@ -166,6 +171,7 @@ private:
     // The user typed since the last Calculate: closing the window calculates so nothing is lost.
     bool typedSinceCalculate_ = false;
     bool closed_ = false;
+    bool commandRunning_ = false;  // Calculate applies the field being typed before it calculates
     QPointer<QWidget> dialog_;
     QPointer<QWidget> focusBeforeDialog_;
 };

@@ -124,10 +124,7 @@ void frmBRNewLoanC::Calculate() {
 void frmBRNewLoanC::ClosingCostTotals() {
     CloseCostEntries entries;
     for (int i = 0; i < kCloseCosts; ++i) entries[static_cast<std::size_t>(i)] = s(txtclosecost_[i]);
-    const vh::buyrent::PurchaseClosingCosts c =
-        vh::buyrent::PurchaseClosingCostTotals(s(txtP_), s(txtR_), s(txtY_), entries);
-    if (c.reset)
-        for (int i = 0; i < kCloseCosts; ++i) setText(txtclosecost_[i], q(c.entries[static_cast<std::size_t>(i)]));
+    const vh::buyrent::PurchaseClosingCosts c = vh::buyrent::PurchaseClosingCostTotals(s(txtP_), entries);
     setText(lblDiscount_, q(c.lblDiscount));
     setText(lblOriFee_, q(c.lblOriFee));
     if (!c.lblTotalFixFee.empty()) setText(lblTotalFixFee_, q(c.lblTotalFixFee));

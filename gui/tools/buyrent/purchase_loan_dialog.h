@@ -27,7 +27,7 @@ public:
 
     // The payment and the mortgage's month records from the loan terms.
     void Calculate();
-    // The points in dollars and the total closing costs; incomplete loan terms reset them.
+    // The points in dollars and the total closing costs, from the loan amount alone.
     void ClosingCostTotals();
     void cmdClearBRNewLoan_Click();
     void cmdOK_Click();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/base/editable_list.h"
 #include "gui/tools/buyrent/buyrent_widgets.h"
 #include "gui/tools/buyrent/purchase_loan_dialog.h"
 
@@ -61,10 +62,7 @@ void frmBRNewLoanC::buildPurchase() {
     assumption->setFont(f);
     note(this, "Text3", "Usually 6% of the \nhouse selling price", QRect(kLeft + 92, 216, 190, 28), true);
 
-    comboFederalTax_ = new QComboBox(this);
-    comboFederalTax_->setObjectName("comboFederalTax");
-    comboFederalTax_->setEditable(true);
-    comboFederalTax_->setInsertPolicy(QComboBox::NoInsert);
+    comboFederalTax_ = editableList(this, "comboFederalTax");
     comboFederalTax_->addItems({"15", "28", "31", "36", "39.6"});
     comboFederalTax_->setGeometry(row("Your Federal Tax Rate%:", 250));
     txtStateTax_ = entry(this, "txtStateTax", row("Your State Tax Rate%:", 276));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "gui/base/calculator_picture.h"
+#include "gui/base/editable_list.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
 
@@ -165,13 +166,7 @@ QLabel* MaxLoan::addResult(const char* name, const QString& caption, int y, int 
 QComboBox* MaxLoan::addRatio(const char* name, const QString& caption, const QStringList& list, const QString& start,
                             int y) {
     addCaption(caption, y);
-    auto* c = new QComboBox(this);
-    c->setObjectName(name);
-    c->setEditable(true);
-    // What is typed is a ratio for this computation, not a new entry of the list.
-    c->setInsertPolicy(QComboBox::NoInsert);
-    // Nor is a typed digit completed to a ratio of the list: "3" would read as 33.
-    c->setCompleter(nullptr);
+    QComboBox* c = editableList(this, name);
     c->addItems(list);
     c->setCurrentIndex(c->findText(start));
     c->setGeometry(kFieldX, y - 1, 64, kRowHeight + 2);

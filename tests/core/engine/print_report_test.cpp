@@ -32,11 +32,7 @@ Printed print(const std::string& path, ReportKind kind, const std::string& loanT
 std::string describe(const PrintedLine* line) { return RecordingReportPrinter::describe(*line); }
 
 // The text at a column of a line, empty when none stands there.
-std::string at(const PrintedLine& line, int column) {
-    for (const auto& t : line.texts)
-        if (t.column == column) return t.text;
-    return {};
-}
+std::string at(const PrintedLine& line, int column) { return line.at(column); }
 
 TEST(PrintReport, ThirtyYearLoanByFinancialYearHasFourYearsAPage) {
     test::TempFolder folder;
@@ -127,12 +123,13 @@ TEST(PrintReport, BiweeklyLoanHasItsPayColumnAndTwoYearsAPage) {
 TEST(PrintReport, StatementOfTheFirstMonthWithPaymentsHasOneRowAndTheYearToDate) {
     test::TempFolder folder;
     const std::string path = test::installLoan(folder, "100000", "6", "30");
-    const LoanSummary summary = test::summaryOf(path);
-    const DateValue start = parseDate("01/15/2004").value();
+    const DateValue first = firstPaymentDate(path).value();
     // January holds no payment of a loan starting in January: nothing is printed.
-    EXPECT_TRUE(statementPrintsNothing({1, 2004, 1, 2004}, summary, start));
-    EXPECT_FALSE(statementPrintsNothing({2, 2004, 1, 2004}, summary, start));
-    EXPECT_FALSE(statementPrintsNothing({1, 2005, 1, 2004}, summary, start));
+    EXPECT_TRUE(statementPrintsNothing({1, 2004, 1, 2004}, first));
+    EXPECT_EQ(emptyStatementReason({1, 2004, 1, 2004}, first),
+              "the statement of 1/2004 holds no payment of this loan, whose first payment falls on 02/15/2004");
+    EXPECT_FALSE(statementPrintsNothing({2, 2004, 1, 2004}, first));
+    EXPECT_FALSE(statementPrintsNothing({1, 2005, 1, 2004}, first));
 
     const Printed p = print(path, ReportKind::Statement, "Fixed Rate", {2, 2004, 1, 2004});
     ASSERT_TRUE(p.complete);
@@ -145,6 +142,34 @@ TEST(PrintReport, StatementOfTheFirstMonthWithPaymentsHasOneRowAndTheYearToDate)
     EXPECT_EQ(at(*total[0], 50), "$599.55");
     EXPECT_EQ(p.printer.linesStartingWith("Entire Loan Total Payment:").size(), 1u);
     EXPECT_EQ(p.printer.pages(), 1);
+}
+
+// Only a month before the month of the first payment is empty; the first calendar year is the
+// first payment's, which may follow the year the loan starts in.
+TEST(PrintReport, StatementOfAMonthBeforeTheFirstPaymentPrintsNothing) {
+    struct Case {
+        const char* start;
+        LoanType type;
+        int month, year;
+        bool nothing;
+    };
+    const Case cases[] = {
+        {"12/15/2004", LoanType::FixedRate, 1, 2005, false},
+        {"12/15/2004", LoanType::FixedRate, 12, 2005, false},
+        {"01/15/2004", LoanType::Biweekly, 1, 2004, false},
+        {"01/31/2004", LoanType::FixedRate, 1, 2004, true},
+        {"01/31/2004", LoanType::FixedRate, 2, 2004, false},
+        {"11/30/2004", LoanType::FixedRate, 12, 2004, false},
+        {"11/30/2004", LoanType::FixedRate, 11, 2004, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + std::to_string(c.month) + "/" + std::to_string(c.year));
+        test::TempFolder folder;
+        const std::string path = test::installLoan(folder, "100000", "6", "30", c.type, c.start);
+        EXPECT_EQ(statementPrintsNothing({c.month, c.year, 1, c.year}, firstPaymentDate(path).value()), c.nothing);
+    }
+    test::TempFolder folder;
+    EXPECT_FALSE(firstPaymentDate(folder.file("missing.tmp")));
 }
 
 TEST(PrintReport, StatementAfterTheLastPaymentHasTheYearToDateOnly) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "core/common/file_ops.h"
+#include "tests/support/disk_full.h"
 #include "tests/support/temp_folder.h"
 
 namespace vh {
@@ -27,9 +28,8 @@ int filesIn(const std::string& folder) {
 int saveUnderFileSizeLimit(const std::string& working, const std::string& target, rlim_t limit, bool killOnLimit) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::signal(SIGXFSZ, killOnLimit ? SIG_DFL : SIG_IGN);
-        const rlimit lim{limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &lim);
+        const test::DiskFull full(limit, killOnLimit ? test::DiskFull::Beyond::ProcessDies
+                                                     : test::DiskFull::Beyond::WriteFails);
         ::_exit(saveLoanFile(working, target) ? 0 : 1);
     }
     int status = 0;

@@ -14,61 +14,13 @@
 #include "core/session/loan_session.h"
 #include "core/session/old_format_conversion.h"
 #include "tests/support/loan_files.h"
+#include "tests/support/scripted_session_host.h"
 #include "tests/support/temp_folder.h"
 
 namespace vh {
 namespace {
 
-class ScriptedHost : public SessionQuestions, public SessionView {
-public:
-    Reply askYesNoCancel(const std::string& question) override {
-        asked.push_back(question);
-        if (replies.empty()) return Reply::Cancel;
-        const Reply r = replies.front();
-        replies.pop_front();
-        return r;
-    }
-    std::string openFileName(const std::string& proposed) override { return dialog("open", proposed); }
-    std::string saveFileName(const std::string& proposed) override { return dialog("save", proposed); }
-    void message(const std::string& text) override { told.push_back(text); }
-    void warning(const std::string& text) override { told.push_back(text); }
-    std::string panelLoanType() const override { return "Fixed Rate"; }
-    TermUnit panelTermUnit() const override { return TermUnit::Years; }
-    void closeCharts() override {}
-    void closeLoanWindows() override { ++windowsClosed; }
-    void lockPanel(bool locked) override { panelLocked = locked; }
-    void loadedChanged() override {}
-    void resetPanel() override { ++panelResets; }
-    void fileNameChanged() override {}
-    void editStateChanged() override {}
-    void showLoadedLoan(const LoadedLoan& loan) override { shownDescriptions.push_back(loan.description); }
-    void showConvertedLoan(const ConvertedLoan&) override { ++conversionsShown; }
-    void showUpdate(const RecomputeResult&) override { ++updatesShown; }
-    void updateRefused(const std::string&) override { ++updatesRefused; }
-    void showSaved() override {}
-
-    std::deque<Reply> replies;
-    std::deque<std::string> names;  // answers of the file dialogs, in order
-    std::vector<std::string> asked;
-    std::vector<std::string> dialogs;  // "open" or "save", with the proposed name
-    std::vector<std::string> told;
-    std::vector<std::string> shownDescriptions;
-    int windowsClosed = 0;
-    int panelResets = 0;
-    int conversionsShown = 0;
-    int updatesShown = 0;
-    int updatesRefused = 0;
-    bool panelLocked = false;
-
-private:
-    std::string dialog(const std::string& kind, const std::string& proposed) {
-        dialogs.push_back(kind + ":" + proposed);
-        if (names.empty()) return {};
-        std::string n = names.front();
-        names.pop_front();
-        return n;
-    }
-};
+using test::ScriptedHost;
 
 std::vector<std::uint8_t> bytesOf(const std::string& path) { return readWholeFile(path, 64 << 20).value_or(std::vector<std::uint8_t>{}); }
 
@@ -127,12 +79,7 @@ TEST_P(SavePromptTest, EachCommandFollowsTheOneRule) {
     const std::string other = loanFile("other.vdh", "Other");
     host.replies.push_back(c.reply);
     if (c.saveDialogCancelled) {
-        LoanInputs in;
-        in.amountText = "90000";
-        in.rateText = "5";
-        in.termText = "15";
-        in.startText = "01/15/2004";
-        ASSERT_TRUE(session.newLoanCalculation(in, 38000).loan);
+        ASSERT_TRUE(session.newLoanCalculation(test::loanTerms("90000", "5", "15"), 38000).loan);
     } else {
         open(loanFile("first.vdh", "First"));
         typeExtraPayment();
@@ -203,12 +150,7 @@ TEST_F(LoanSessionTest, SaveRunsThePendingUpdateAndWritesTheRecomputedLoan) {
 }
 
 TEST_F(LoanSessionTest, ANewCalculationIsUnsavedUntilSavedUnderAName) {
-    LoanInputs in;
-    in.amountText = "100000";
-    in.rateText = "6";
-    in.termText = "30";
-    in.startText = "01/15/2004";
-    ASSERT_TRUE(session.newLoanCalculation(in, 38000).loan);
+    ASSERT_TRUE(session.newLoanCalculation(test::loanTerms("100000", "6", "30"), 38000).loan);
     EXPECT_TRUE(session.unsaved());
     EXPECT_EQ(session.paymentsPerYear(), 12);
     const std::string target = folder.file("new.vdh");
@@ -221,6 +163,38 @@ TEST_F(LoanSessionTest, ANewCalculationIsUnsavedUntilSavedUnderAName) {
     host.names.push_back(session.workingFilePath());
     EXPECT_EQ(session.saveAs(), SaveOutcome::Failed);
     EXPECT_EQ(session.fileName(), target);
+}
+
+// A save that fails says what failed and the system's reason; only a file that was there before
+// is said to keep what it held.
+TEST_F(LoanSessionTest, ASaveThatFailsSaysWhyAndClaimsNothingOfAFileThatWasNotThere) {
+    ASSERT_TRUE(session.newLoanCalculation(test::loanTerms("100000", "6", "30"), 38000).loan);
+    ASSERT_TRUE(test::writeText(folder.file("plain.txt"), "not a folder"));
+    const std::string readOnly = folder.file("kept.vdh");
+    ASSERT_TRUE(test::writeText(readOnly, "old"));
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    struct Case {
+        std::string target;
+        std::string reason;
+        bool existed;
+    };
+    const Case cases[] = {
+        {folder.file("missing/new.vdh"), "cannot create a file in " + folder.file("missing") + ": No such file or directory", false},
+        {folder.file("plain.txt/new.vdh"), "cannot create a file in " + folder.file("plain.txt") + ": Not a directory", false},
+        {readOnly, "the file is read-only", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        host.told.clear();
+        host.names.push_back(c.target);
+        EXPECT_EQ(session.saveAs(), SaveOutcome::Failed);
+        ASSERT_EQ(host.told.size(), 1u);
+        const std::string said = "The loan could not be saved to '" + c.target + "': " + c.reason + ".";
+        EXPECT_EQ(host.told[0], c.existed ? said + "\nThat file keeps what it held before." : said);
+        EXPECT_TRUE(session.unsaved());
+        EXPECT_EQ(session.fileName(), "");
+    }
+    EXPECT_EQ(bytesOf(readOnly), std::vector<std::uint8_t>({'o', 'l', 'd'}));
 }
 
 TEST_F(LoanSessionTest, ExitRemembersTheLoanOnlyWhenItStaysWithItsFile) {

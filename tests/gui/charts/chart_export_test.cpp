@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "tests/gui/support/qt_test_registry.h"
@@ -13,6 +14,7 @@ class ChartExportTest : public QObject {
     Q_OBJECT
 private slots:
     void renderedPicturesShowTheSeriesColours();
+    void summaryAxesNameNoPointAndEndNearTheTallestBar();
 };
 
 namespace {
@@ -35,6 +37,16 @@ int runChart(const QStringList& args) {
     cli.start(QString::fromStdString(vh::test::cliProgram()), QStringList{"chart"} + args);
     if (!cli.waitForFinished(30000)) return -1;
     return cli.exitCode();
+}
+
+// The texts an SVG picture shows.
+QStringList svgTexts(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList texts;
+    const QRegularExpression text(R"re(<text[^>]*>\s*([^<]*?)\s*</text>)re");
+    for (auto m = text.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();) texts << m.next().captured(1);
+    return texts;
 }
 
 }  // namespace
@@ -63,6 +75,22 @@ void ChartExportTest::renderedPicturesShowTheSeriesColours() {
     for (const QColor& c : {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 255), QColor(255, 0, 255),
                             QColor(0, 255, 0), QColor(255, 255, 0)})
         QVERIFY2(pixelsNear(image, c) > 50, qPrintable(c.name()));
+}
+
+void ChartExportTest::summaryAxesNameNoPointAndEndNearTheTallestBar() {
+    vh::test::TempFolder folder;
+    const std::string loan = folder.file("loan.vdh");
+    QVERIFY(vh::test::writeLoanFile(loan));  // the tallest bar: $215,838.45 paid in all
+    const QString svg = QString::fromStdString(folder.file("summary.svg"));
+    QCOMPARE(runChart({QString::fromStdString(loan), "--summary", "-o", svg}), 0);
+    const QStringList texts = svgTexts(svg);
+    QVERIFY(texts.contains("Mortgage Summary"));
+    // The bars are named by the legend alone: no numbers under them.
+    for (const char* number : {"1", "2", "3", "4", "5", "6"}) QVERIFY2(!texts.contains(number), qPrintable(texts.join("|")));
+    double top = 0;
+    for (const QString& t : texts)
+        if (t.startsWith('$') && !t.contains(':')) top = std::max(top, QString(t).remove('$').remove(',').toDouble());
+    QVERIFY2(top >= 215838.45 && top <= 1.25 * 215838.45, qPrintable(texts.join("|")));
 }
 
 VH_QT_TEST(ChartExportTest)

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -42,6 +43,17 @@ QColor fillColour(QWidget* window, const char* name) {
     return w ? w->palette().color(QPalette::Window) : QColor();
 }
 
+// Wheel notches (positive: down) over a widget, passed on to its parents as the application
+// does with a wheel the widget leaves unused.
+void wheel(QWidget* over, int notches) {
+    const QPoint at = over->rect().center();
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &event);
+    }
+}
+
 int chartWindowsIn(UiHarness& h) {
     int n = 0;
     for (QMdiSubWindow* sub : h.window->mdiArea()->subWindowList())
@@ -60,6 +72,8 @@ private slots:
     void summaryChartOfANewLoan();
     void reverseMortgageVariants();
     void xClosesTheWindow();
+    void theAreaDoesNotScrollWhileAChartIsShown_data();
+    void theAreaDoesNotScrollWhileAChartIsShown();
     void commandsThatUnloadTheCharts_data();
     void commandsThatUnloadTheCharts();
     void printButtonAsksForPrintingAndTheFullImageHoldsHeadAndTail();
@@ -226,6 +240,43 @@ void ChartWindowsTest::reverseMortgageVariants() {
     }
     QVERIFY(!sum->findChild<QFrame*>("Picture5")->isVisible());
     QVERIFY(!sum->findChild<QFrame*>("Picture6")->isVisible());
+}
+
+void ChartWindowsTest::theAreaDoesNotScrollWhileAChartIsShown_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("chart");
+    QTest::newRow("loan chart") << "Loanchart" << "Chart";
+    QTest::newRow("summary chart") << "SumChart1" << "SumChart";
+}
+
+void ChartWindowsTest::theAreaDoesNotScrollWhileAChartIsShown() {
+    QFETCH(QString, command);
+    QFETCH(QString, chart);
+    UiHarness h;
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    h.window->action(command)->trigger();
+    auto* window = h.find<ChartWindow>(chart);
+    QVERIFY(window);
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    const QRect placed(0, -ChartWindow::kVisibleTop, ChartWindow::kWidth, ChartWindow::kHeight);
+    QCOMPARE(sub->geometry(), placed);
+    QMdiArea* area = h.window->mdiArea();
+    // Over the graph, over the window beside it, over the area itself; down and back up.
+    for (QWidget* over : {static_cast<QWidget*>(window->findChild<QChartView*>()), static_cast<QWidget*>(window),
+                          area->viewport()}) {
+        wheel(over, 3);
+        QCOMPARE(sub->geometry(), placed);
+        wheel(over, -3);
+        QCOMPARE(sub->geometry(), placed);
+    }
+    // Nor is there a scroll bar to drag.
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+
+    // Without a chart the area scrolls as before.
+    QTest::mouseClick(window->closeButton(), Qt::LeftButton);
+    QTRY_COMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 void ChartWindowsTest::xClosesTheWindow() {

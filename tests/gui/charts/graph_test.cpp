@@ -4,7 +4,9 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QStackedBarSeries>
+#include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QValueAxis>
 #include <QtTest>
 #include <cmath>
 
@@ -20,6 +22,8 @@ private slots:
     void linesInTheirColoursWithTheFirstOnTop();
     void longSeriesAreThinnedForDrawingOnly();
     void oneBarPerValueInItsColour();
+    void barsNameNoPointAndTheValueAxisEndsNearTheTallest_data();
+    void barsNameNoPointAndTheValueAxisEndsNearTheTallest();
 };
 
 void GraphTest::valuesAdvanceThePoint() {
@@ -107,6 +111,41 @@ void GraphTest::oneBarPerValueInItsColour() {
     QCOMPARE(bars->barSets().at(0)->at(0), 100.0);
     QCOMPARE(bars->barSets().at(1)->color(), QColor(Qt::cyan));
     QCOMPARE(bars->barSets().at(1)->at(2), -20.0);
+}
+
+void GraphTest::barsNameNoPointAndTheValueAxisEndsNearTheTallest_data() {
+    QTest::addColumn<double>("tallest");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("a $100,000 loan's total") << 215838.45 << false;
+    QTest::newRow("with the legend's names") << 215838.45 << true;
+    QTest::newRow("just over a step") << 200100.0 << false;
+    QTest::newRow("a round amount") << 100000.0 << false;
+    QTest::newRow("small") << 612.5 << false;
+    QTest::newRow("large") << 9876543.21 << false;
+}
+
+void GraphTest::barsNameNoPointAndTheValueAxisEndsNearTheTallest() {
+    QFETCH(double, tallest);
+    QFETCH(bool, named);
+    Graph g(Graph::Style::Bars);
+    g.setNumSets(1);
+    g.setNumPoints(3);
+    g.setThisSet(1);
+    g.setThisPoint(1);
+    for (double v : {tallest / 2, tallest, 0.0}) g.setGraphData(v);
+    const QStringList names = {"Principal", "Total Payment", "Interest Saved"};
+    if (named) g.setNames(names);
+    g.drawGraph();
+    const QList<QAbstractAxis*> x = g.chart()->axes(Qt::Horizontal);
+    QCOMPARE(x.size(), 1);
+    auto* categories = qobject_cast<QBarCategoryAxis*>(x.first());
+    QVERIFY(categories);
+    // Labels under the bars would be Qt's own point numbers unless they are the names shown.
+    if (categories->labelsVisible()) QCOMPARE(categories->categories(), names);
+    auto* y = qobject_cast<QValueAxis*>(g.chart()->axes(Qt::Vertical).first());
+    QVERIFY(y);
+    const double top = y->max();
+    QVERIFY2(top >= tallest && top <= 1.25 * tallest, qPrintable(QString::number(top)));
 }
 
 VH_QT_TEST(GraphTest)

@@ -1,15 +1,17 @@
 // frmInfo: opened by the Help menu and the toolbar inside the main window's area, one instance;
 // its name, version line, captions and colours; OK and Escape close it; the disclaimer, the
 // read-me, and the web page and e-mail opened through the platform (recorded by the test's).
-// The Help menu's web item opens the same page.
+// The Help menu's web item opens the same page. A build given no address opens none: its
+// commands stay, disabled, and say why.
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
+#include "gui/base/maker_addresses.h"
 #include "gui/help/about_window.h"
 #include "gui/help/instruction_window.h"
-#include "gui/help/product_info.h"
 #include "gui/help/readme_window.h"
 #include "tests/gui/help/help_windows.h"
 #include "tests/gui/support/qt_test_registry.h"
@@ -19,8 +21,21 @@ using vh::test::openAboutWindows;
 using vh::test::openWindows;
 using vh::test::UiHarness;
 using vh::ui::frmInfo;
+using vh::ui::MakerAddresses;
 
 namespace {
+
+const MakerAddresses kGiven{"https://loans.example.net/", "help@loans.example.net"};
+const MakerAddresses kNone{};
+
+// The main window made anew for the maker's addresses given: its Help menu is made with it.
+void rebuildWith(UiHarness& h, const MakerAddresses& maker) {
+    h.state.maker = maker;
+    h.window = std::make_unique<vh::ui::MDIForm1>(h.state, h.platform.platform());
+    h.window->show();
+    h.window->activateWindow();
+    if (!QTest::qWaitForWindowActive(h.window.get())) qWarning("the main window did not become active");
+}
 
 frmInfo* openAbout(UiHarness& h, const char* action = "MAbout") {
     h.window->action(action)->trigger();
@@ -46,9 +61,12 @@ private slots:
     void moreInfoOpensTheOneReadme();
     void webPageAndEmailThroughThePlatform();
     void helpMenuOpensTheSameWebPage();
+    void withoutAddressesNothingIsOpened();
+    void theProgramHasTheBuildsAddresses();
+    void shownWebAddress_data();
+    void shownWebAddress();
     void nothingCutOff();
     void mainWindowHasTheProgramIcon();
-    void screenshots();
 };
 
 void AboutTest::opensOnceInsideTheMainWindowsArea() {
@@ -91,27 +109,41 @@ void AboutTest::nameAndVersionInGreen() {
 
 void AboutTest::designTextWhenTheDateCannotBeRead() {
     vh::ui::ScriptedPlatform platform;
-    frmInfo w(platform.platform(), "/nonexistent/vardenholt");
+    frmInfo w(platform.platform(), "/nonexistent/vardenholt", kGiven);
     QCOMPARE(w.findChild<QLabel*>("Label1")->text(), QString("Vardenholt 2004"));
     QCOMPARE(w.findChild<QLabel*>("Label2")->text(), QString("Version and Date"));
 }
 
 void AboutTest::buttonCaptions_data() {
+    QTest::addColumn<bool>("given");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Command1") << "Command1" << "&OK";
-    QTest::newRow("Command2") << "Command2" << "&Disclaimer";
-    QTest::newRow("Command5") << "Command5" << "More Info";
-    QTest::newRow("Command3") << "Command3" << "Visit Our Web Site: " + vh::ui::shownWebAddress();
-    QTest::newRow("Command6") << "Command6" << "E-mail: " + vh::ui::emailAddress();
+    QTest::addColumn<QString>("toolTip");  // empty: the button works
+    for (bool given : {true, false}) {
+        const char* build = given ? "given addresses" : "no address";
+        QTest::addRow("Command1, %s", build) << given << "Command1" << "&OK" << "";
+        QTest::addRow("Command2, %s", build) << given << "Command2" << "&Disclaimer" << "";
+        QTest::addRow("Command5, %s", build) << given << "Command5" << "More Info" << "";
+    }
+    QTest::newRow("Command3, given") << true << "Command3" << "Visit Our Web Site: loans.example.net" << "";
+    QTest::newRow("Command6, given") << true << "Command6" << "E-mail: help@loans.example.net" << "";
+    QTest::newRow("Command3, none") << false << "Command3" << "Visit Our Web Site"
+                                    << "No web address was given when this program was built.";
+    QTest::newRow("Command6, none") << false << "Command6" << "E-mail"
+                                    << "No e-mail address was given when this program was built.";
 }
 
 void AboutTest::buttonCaptions() {
+    QFETCH(bool, given);
     QFETCH(QString, name);
     QFETCH(QString, caption);
+    QFETCH(QString, toolTip);
     vh::ui::ScriptedPlatform platform;
-    frmInfo w(platform.platform(), QString());
-    QCOMPARE(w.findChild<QPushButton*>(name)->text(), caption);
+    frmInfo w(platform.platform(), QString(), given ? kGiven : kNone);
+    QPushButton* b = w.findChild<QPushButton*>(name);
+    QCOMPARE(b->text(), caption);
+    QCOMPARE(b->isEnabled(), toolTip.isEmpty());
+    QCOMPARE(b->toolTip(), toolTip);
 }
 
 void AboutTest::closedByOkAndEscape_data() {
@@ -166,25 +198,67 @@ void AboutTest::moreInfoOpensTheOneReadme() {
 
 void AboutTest::webPageAndEmailThroughThePlatform() {
     UiHarness h;
+    h.state.maker = kGiven;
     frmInfo* w = openAbout(h);
     QVERIFY(w);
     QTest::mouseClick(button(w, "Command3"), Qt::LeftButton);
     QTest::mouseClick(button(w, "Command6"), Qt::LeftButton);
-    QCOMPARE(h.platform.urls.opened, QStringList({vh::ui::webAddress(), "mailto:" + vh::ui::emailAddress()}));
-    QVERIFY(QUrl(vh::ui::webAddress()).isValid());
-    QVERIFY(vh::ui::webAddress().startsWith("http"));
-    QVERIFY(vh::ui::webAddress().contains(vh::ui::shownWebAddress()));
-    QVERIFY(!vh::ui::shownWebAddress().contains("://"));
-    QVERIFY(!vh::ui::shownWebAddress().endsWith('/'));
-    QVERIFY(vh::ui::emailAddress().contains('@'));
+    QCOMPARE(h.platform.urls.opened, QStringList({"https://loans.example.net/", "mailto:help@loans.example.net"}));
 }
 
 void AboutTest::helpMenuOpensTheSameWebPage() {
     UiHarness h;
+    rebuildWith(h, kGiven);
     QAction* web = h.window->action("VWWW");
-    QCOMPARE(web->text(), vh::ui::shownWebAddress());
+    QCOMPARE(web->text(), QString("loans.example.net"));
+    QVERIFY(web->isEnabled());
     web->trigger();
-    QCOMPARE(h.platform.urls.opened, QStringList({vh::ui::webAddress()}));
+    QCOMPARE(h.platform.urls.opened, QStringList({"https://loans.example.net/"}));
+}
+
+void AboutTest::withoutAddressesNothingIsOpened() {
+    UiHarness h;
+    rebuildWith(h, kNone);
+    // The Help menu keeps the item, disabled, and its tooltip says why.
+    QAction* web = h.window->action("VWWW");
+    QCOMPARE(web->text(), QString("Visit Our Web Site"));
+    QVERIFY(!web->isEnabled());
+    QCOMPARE(web->toolTip(), QString("No web address was given when this program was built."));
+    QVERIFY(h.window->findChild<QMenu*>("MHelp")->toolTipsVisible());
+    QVERIFY(h.window->findChild<QMenu*>("MHelp")->actions().contains(web));
+    web->trigger();
+    frmInfo* w = openAbout(h);
+    QVERIFY(w);
+    for (const char* name : {"Command3", "Command6"}) {
+        QVERIFY2(!button(w, name)->isEnabled(), name);
+        QTest::mouseClick(button(w, name), Qt::LeftButton);
+    }
+    QCOMPARE(h.platform.urls.opened, QStringList());
+}
+
+void AboutTest::theProgramHasTheBuildsAddresses() {
+    // A build configured without the cache variables has none (the packaging tests check that
+    // default); the application state starts with what the build has.
+    const MakerAddresses built = vh::ui::builtMakerAddresses();
+    const vh::ui::AppState state;
+    QCOMPARE(state.maker.web, built.web);
+    QCOMPARE(state.maker.email, built.email);
+    QVERIFY(built.web.isEmpty() || QUrl(built.web).isValid());
+    QVERIFY(built.email.isEmpty() || built.email.contains('@'));
+}
+
+void AboutTest::shownWebAddress_data() {
+    QTest::addColumn<QString>("web");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("https, slash") << "https://vardenholt.example.org/" << "vardenholt.example.org";
+    QTest::newRow("http, port, path") << "http://loans.example.net:8080/help/" << "loans.example.net:8080/help";
+    QTest::newRow("none") << "" << "";
+}
+
+void AboutTest::shownWebAddress() {
+    QFETCH(QString, web);
+    QFETCH(QString, shown);
+    QCOMPARE(vh::ui::shownWebAddress(web), shown);
 }
 
 void AboutTest::nothingCutOff() {
@@ -212,9 +286,17 @@ void AboutTest::mainWindowHasTheProgramIcon() {
     QVERIFY(qAlpha(image.pixel(24, 4)) == 255 && qBlue(image.pixel(24, 4)) > qRed(image.pixel(24, 4)));
 }
 
-void AboutTest::screenshots() {
+VH_QT_TEST(AboutTest)
+
+// Pictures of the help windows for scripts/screenshots.sh.
+class HelpPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void helpWindows();
+};
+
+void HelpPictures::helpWindows() {
     const QString dir = qEnvironmentVariable("VARDENHOLT_SCREENSHOTS");
-    if (dir.isEmpty()) QSKIP("set VARDENHOLT_SCREENSHOTS to a folder to save pictures of the windows");
     UiHarness h;
     h.newLoan("100000", "6", "30", "01/15/2004");
     QVERIFY(openAbout(h));
@@ -228,5 +310,5 @@ void AboutTest::screenshots() {
     openWindows<vh::ui::frmReadme>().front()->grab().save(dir + "/help_readme.png");
 }
 
-VH_QT_TEST(AboutTest)
+VH_QT_PICTURES(HelpPictures)
 #include "about_test.moc"

@@ -4,12 +4,11 @@
 #include <QApplication>
 #include <QList>
 #include <QMdiArea>
-#include <QRect>
 #include <QWidget>
 
-#include "gui/base/layout_units.h"
 #include "gui/help/about_window.h"
 #include "gui/main/mdi_form.h"
+#include "tests/gui/support/placement_check.h"
 
 namespace vh::test {
 
@@ -27,16 +26,6 @@ inline QList<ui::frmInfo*> openAboutWindows(const ui::MDIForm1& main) {
     for (QMdiSubWindow* w : main.mdiArea()->subWindowList())
         if (auto* info = qobject_cast<ui::frmInfo*>(w); info && info->isVisible()) found << info;
     return found;
-}
-
-// Centred horizontally on the main window and `twipsBelow` below its vertical centre. Placed
-// before it is shown, when its frame is not known yet: the frame's width may differ.
-inline bool placedBelowCentre(const QWidget& main, const QWidget& window, int twipsBelow) {
-    const QRect m = main.frameGeometry();
-    const QRect own = window.frameGeometry();
-    const int frame = own.width() - window.width();
-    return qAbs(own.x() - (m.x() + m.width() / 2 - own.width() / 2)) <= frame &&
-           qAbs(own.y() - (m.y() + m.height() / 2 - own.height() / 2 + ui::twips(twipsBelow))) <= frame;
 }
 
 }  // namespace vh::test

@@ -20,11 +20,7 @@ Instruction* pressF1(UiHarness& h) {
     QTest::keyClick(h.window.get(), Qt::Key_F1);
     const auto found = openWindows<Instruction>();
     if (found.size() != 1) return nullptr;
-    // Offscreen activation events of earlier windows may still arrive: activate it for the keys
-    // that follow.
-    QTest::qWait(20);
-    found.front()->activateWindow();
-    if (!QTest::qWaitForWindowActive(found.front())) qWarning("the instruction did not become active");
+    vh::test::activate(found.front());
     return found.front();
 }
 
@@ -53,7 +49,7 @@ void InstructionTest::f1OpensOneWindowBelowTheMainWindowsCentre() {
     Instruction* w = pressF1(h);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QString("Vardenholt Instruction"));
-    QVERIFY(vh::test::placedBelowCentre(*h.window, *w, 1200));
+    QCOMPARE(vh::test::placementFault(*h.window, *w, 1200), QString());
     QCOMPARE(w->focusWidget(), w->findChild<QWidget*>("Command1"));
 }
 

@@ -56,7 +56,7 @@ void ReadmeTest::menuOpensOneWindowBelowTheMainWindowsCentre() {
     QCOMPARE(found.size(), 1);
     frmReadme* w = found.front();
     QCOMPARE(w->windowTitle(), QString("Vardenholt 2004"));
-    QVERIFY(vh::test::placedBelowCentre(*h.window, *w, 500));
+    QCOMPARE(vh::test::placementFault(*h.window, *w, 500), QString());
     QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     h.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h.window.get()));

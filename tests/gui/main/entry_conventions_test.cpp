@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "tests/gui/support/qt_test_registry.h"
+#include "tests/gui/support/window_activation.h"
 
 using vh::ui::EntryConventions;
 
@@ -26,8 +27,7 @@ struct Form {
         conventions->add(number, vh::ui::numericField());
         conventions->add(date, vh::ui::dateField());
         window.show();
-        window.activateWindow();
-        QVERIFY2(QTest::qWaitForWindowActive(&window), "form not active");
+        vh::test::activate(&window);
     }
     QLineEdit* add(const char* name, int row) {
         auto* e = new QLineEdit(&window);
@@ -188,7 +188,7 @@ void EntryConventionsTest::aClickIntoTheFocusedFieldSelectsItsText() {
     QTest::keyClicks(f.date, "2/1/05");
     QCOMPARE(f.date->text(), QString("2/1/05"));
     QTest::mouseClick(f.date, Qt::LeftButton, {}, QPoint(20, 10));
-    QTest::qWait(20);
+    QCoreApplication::processEvents();  // a selection the click asked for would be made now
     QVERIFY(!f.date->hasSelectedText());
 }
 
@@ -200,16 +200,16 @@ void EntryConventionsTest::aDragIntoAnotherFieldSelectsWhatItCovers() {
     f.amount->setText("$1,079.19");
     const int y = f.amount->height() / 2;
     QTest::mousePress(f.amount, Qt::LeftButton, {}, QPoint(2, y));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QTest::mouseMove(f.amount, QPoint(f.amount->width() / 2, y));
     QTest::mouseMove(f.amount, QPoint(f.amount->width() - 2, y));
     QTest::mouseRelease(f.amount, Qt::LeftButton, {}, QPoint(f.amount->width() - 2, y));
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     QCOMPARE(f.amount->selectedText(), QString("$1,079.19"));
     // A plain click still enters the field with its whole text selected.
     f.number->setText("6.5");
     QTest::mousePress(f.number, Qt::LeftButton, {}, QPoint(2, y));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QTest::mouseRelease(f.number, Qt::LeftButton, {}, QPoint(2, y));
     QTRY_COMPARE(f.number->selectedText(), QString("6.5"));
 }

@@ -2,12 +2,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <sys/resource.h>
-
-#include <csignal>
 #include <QPushButton>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 
 #include "core/common/file_ops.h"
 #include "core/formats/config_file.h"
@@ -16,6 +14,7 @@
 #include "gui/main/loan_panel.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/ui_harness.h"
+#include "tests/support/disk_full.h"
 #include "tests/support/loan_files.h"
 
 using vh::test::UiHarness;
@@ -66,9 +65,10 @@ private slots:
     void recentListKeepsEachFileOnceAndRollsAfterEight();
     void aLongPathIsListedWholeAndOpensThatFile();
     void recentOpenThenSaveWritesTheRecentFile();
-    void noAtARecentOpenEmptiesTheFileNameFirst();
+    void noAtARecentOpenOpensItWithoutSavingTheOther();
     void oldTextFileIsConvertedOnOpenAndOpensDirectlyNextTime();
-    void invalidFileIsRejectedAndNewUnlocksThePanel();
+    void invalidFileIsRejectedAndTheWindowIsReadyForANewLoan();
+    void aFileThatDoesNotOpenKeepsTheLoanThatWasOpen();
     void anEditLeftInACellStaysWithItsLoan();
 };
 
@@ -192,15 +192,10 @@ void FileCommandsTest::aFailedSaveIsReportedAndTheOldFileStaysWhole() {
     h.type("txtLoanDescription", "Changed");
 
     // The disk fills after 4,000 bytes: the write of the new loan file fails half-way.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4000;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    run(h, "MSave");
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, SIG_DFL);
+    {
+        const vh::test::DiskFull full(4000);
+        run(h, "MSave");
+    }
 
     QCOMPARE(bytesOf(target), saved);
     QCOMPARE(h.platform.messages.shown.back().kind, QString("warning"));
@@ -213,11 +208,10 @@ void FileCommandsTest::aFailedSaveIsReportedAndTheOldFileStaysWhole() {
 
     // New with Yes at the prompt: the failed save keeps the loan.
     h.platform.messages.answers = {Answer::Yes};
-    ::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    run(h, "MNew");
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, SIG_DFL);
+    {
+        const vh::test::DiskFull full(4000);
+        run(h, "MNew");
+    }
     QVERIFY(h.window->loanLoaded());
     QVERIFY(exists(working(h)));
 }
@@ -235,15 +229,10 @@ void FileCommandsTest::aFailedUpdateIsToldAndNothingIsSaved() {
 
     // The disk is full: the recomputed working file cannot be written, so Save must not copy
     // the half-edited one.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4000;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    QTest::keyClick(h.window.get(), Qt::Key_S, Qt::ControlModifier);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, SIG_DFL);
+    {
+        const vh::test::DiskFull full(4000);
+        QTest::keyClick(h.window.get(), Qt::Key_S, Qt::ControlModifier);
+    }
 
     QCOMPARE(bytesOf(target), saved);
     QCOMPARE(h.platform.messages.shown.size(), std::size_t(1));
@@ -388,7 +377,7 @@ void FileCommandsTest::recentOpenThenSaveWritesTheRecentFile() {
     QCOMPARE(description(a), QString("A"));
 }
 
-void FileCommandsTest::noAtARecentOpenEmptiesTheFileNameFirst() {
+void FileCommandsTest::noAtARecentOpenOpensItWithoutSavingTheOther() {
     UiHarness h;
     const QString a = qpath(h.folder, "a.vdh");
     const QString b = qpath(h.folder, "b&c.vdh");
@@ -436,7 +425,7 @@ void FileCommandsTest::oldTextFileIsConvertedOnOpenAndOpensDirectlyNextTime() {
     QVERIFY(!kept.empty());
 }
 
-void FileCommandsTest::invalidFileIsRejectedAndNewUnlocksThePanel() {
+void FileCommandsTest::invalidFileIsRejectedAndTheWindowIsReadyForANewLoan() {
     UiHarness h;
     const QString bad = qpath(h.folder, "notes.vdh");
     QVERIFY(vh::test::writeText(bad.toStdString(), "Shopping list\r\nmilk, bread\r\n"));
@@ -446,15 +435,73 @@ void FileCommandsTest::invalidFileIsRejectedAndNewUnlocksThePanel() {
     QCOMPARE(h.platform.messages.shown[0].title, QString("Vardenholt 2004"));
     QVERIFY(!h.window->loanLoaded());
     QVERIFY(!h.table());
-    QVERIFY(h.field("p")->isReadOnly());
+    // No loan was open: the panel takes a new loan, New Loan Calculation is there for it.
+    QVERIFY(!h.field("p")->isReadOnly());
+    QVERIFY(h.find<QPushButton>("cmdNewLoanCalculation")->isEnabled());
+    QVERIFY(h.window->action("MNewLoan")->isEnabled());
+    QVERIFY(h.window->action("NewLoan")->isEnabled());
     QVERIFY(!exists(working(h)));
     QCOMPARE(bytesOf(bad).size(), std::size_t(28));
     // A path that does not exist (a recent entry gone stale) says the same.
     openThroughDialog(h, qpath(h.folder, "gone.vdh"));
     QCOMPARE(h.platform.messages.shown.back().text, QString("This is an invalid loan file."));
+    QVERIFY(!h.field("p")->isReadOnly());
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    QVERIFY(h.window->loanLoaded());
+    QVERIFY(h.table());
+    h.platform.messages.answers = {Answer::No};
     run(h, "MNew");
     QVERIFY(!h.field("p")->isReadOnly());
     QVERIFY(h.find<QPushButton>("cmdNewLoanCalculation")->isEnabled());
+}
+
+// File > Open, a recent file and a hand-off of a file that is no loan: the loan that was open stays
+// loaded and shown, at the year shown, with its name, its unsaved mark and its pending edit.
+void FileCommandsTest::aFileThatDoesNotOpenKeepsTheLoanThatWasOpen() {
+    UiHarness h;
+    const QString a = qpath(h.folder, "a.vdh");
+    QVERIFY(vh::test::writeLoanFile(a.toStdString(), "100000"));
+    const QString bad = qpath(h.folder, "notes.vdh");
+    QVERIFY(vh::test::writeText(bad.toStdString(), "Shopping list\r\nmilk, bread\r\n"));
+    openThroughDialog(h, bad);  // into the recent list: an open that failed names it there
+    openThroughDialog(h, a);
+    QTest::mouseClick(h.yearButton(4), Qt::LeftButton);
+    const QString banner = h.table()->bannerText();
+    QVERIFY2(banner.startsWith("Financial Year 5"), qPrintable(banner));
+    h.type("MEP(2)", "700");
+    QVERIFY(h.table()->updatePending());
+    const auto workingBefore = bytesOf(working(h));
+    const QPointer<vh::ui::MonthDisplay> table = h.table();
+
+    const std::function<void()> ways[] = {
+        [&] { openThroughDialog(h, bad); },
+        [&] { h.window->OpenRecent(bad); },
+        [&] { h.window->openHandedOverFile(bad); },
+    };
+    for (const auto& open : ways) {
+        h.platform.messages.shown.clear();
+        h.platform.messages.answers = {Answer::No};
+        open();
+        QCOMPARE(h.platform.messages.shown.size(), std::size_t(2));
+        QCOMPARE(h.platform.messages.shown[0].text, "Save Changes to '" + a + "'?");
+        QCOMPARE(h.platform.messages.shown[1].text, QString("This is an invalid loan file."));
+        QVERIFY(h.window->loanLoaded());
+        QCOMPARE(h.table(), table.data());
+        QCOMPARE(h.table()->bannerText(), banner);
+        QCOMPARE(h.cell("MEP", 2), QString("700"));
+        QCOMPARE(h.text("lblLoanFileName"), a);
+        QVERIFY(h.table()->updatePending());
+        QVERIFY(tableButton(h, "cmdSave")->isEnabled());
+        QVERIFY(h.yearButton(29)->isEnabled());
+        QVERIFY(h.field("p")->isReadOnly());
+        QVERIFY(!h.find<QPushButton>("cmdNewLoanCalculation")->isEnabled());
+        QCOMPARE(bytesOf(working(h)), workingBefore);
+    }
+    // The edit is still the loan's: Save applies and writes it.
+    run(h, "MSave");
+    QVERIFY(!h.table()->updatePending());
+    QCOMPARE(bytesOf(a), bytesOf(working(h)));
+    QVERIFY(bytesOf(a) != workingBefore);
 }
 
 void FileCommandsTest::anEditLeftInACellStaysWithItsLoan() {

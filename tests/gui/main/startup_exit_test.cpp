@@ -19,33 +19,16 @@
 #include "gui/yeartable/month_display.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/scripted_platform.h"
+#include "tests/gui/support/started_program.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/loan_files.h"
 #include "tests/support/temp_folder.h"
 
+using vh::test::Started;
 using vh::test::TempFolder;
 using vh::ui::Answer;
 
 namespace {
-
-// The program started over a folder with scripted prompts and today fixed at 06/20/2006.
-struct Started {
-    explicit Started(const TempFolder& folder, const QStringList& arguments = {}) {
-        platform.clock.set(QDate(2006, 6, 20));
-        program = std::make_unique<vh::ui::Program>(platform.platform(), QString::fromStdString(folder.path()));
-        outcome = program->start(arguments, err);
-        ok = outcome == vh::ui::Program::Start::Running;
-    }
-    vh::ui::MDIForm1* window() const { return program->window(); }
-    QString label(const char* name) const { return window()->findChild<QLabel*>(name)->text(); }
-    QString field(const char* name) const { return window()->findChild<QLineEdit*>(name)->text(); }
-
-    vh::ui::ScriptedPlatform platform;
-    std::ostringstream err;
-    std::unique_ptr<vh::ui::Program> program;
-    vh::ui::Program::Start outcome = vh::ui::Program::Start::Refused;
-    bool ok = false;
-};
 
 std::string cfg(const TempFolder& f) { return vh::configFilePath(f.path()); }
 
@@ -170,6 +153,10 @@ void StartupExitTest::aLastFileThatIsGoneOrNoLoanFile() {
         QCOMPARE(s.platform.messages.shown[0].text, QString::fromStdString(gone) + "\nThis is an invalid loan file.");
         QCOMPARE(s.label("lblLoanFileName"), QString::fromStdString(gone));
         QVERIFY(!s.window()->loanLoaded());
+        // Ready for a new loan.
+        QVERIFY(!s.window()->findChild<QLineEdit*>("p")->isReadOnly());
+        QVERIFY(s.window()->findChild<QPushButton*>("cmdNewLoanCalculation")->isEnabled());
+        QVERIFY(!vh::fileExists(folder.file("Vardenholt_Working_File.tmp")));
     }
     {
         TempFolder folder;
@@ -317,9 +304,10 @@ void StartupExitTest::aSecondStartHandsItsFileToTheRunningProgram() {
     QCOMPARE(first.field("p"), QString("$90,000.00"));
 
     // Without a file the running window only comes forward.
+    first.window()->showMinimized();
     Started bare(folder);
     QCOMPARE(bare.outcome, vh::ui::Program::Start::HandedOver);
-    QTest::qWait(50);
+    QTRY_VERIFY(!first.window()->isMinimized());
     QCOMPARE(first.label("lblLoanFileName"), QString::fromStdString(other));
 }
 

@@ -65,7 +65,7 @@ void PageWriterTest::columnsAreEquallySpacedFromTheMargin() {
     const auto x = wordLefts(dir.filePath("columns.pdf"));
     QVERIFY2(x.contains("A") && x.contains("B") && x.contains("C") && x.contains("D"), qPrintable(QStringList(x.keys()).join(",")));
     QVERIFY(qAbs((x["C"] - x["B"]) - (x["B"] - x["A"])) < 0.5);
-    // 40 columns of Arial 10 (an average character near 4.4 points), within a scaled-down sheet.
+    // 40 columns of Arial 10 (an average character of 4.4 to 5 points).
     QVERIFY(x["B"] - x["A"] > 120 && x["B"] - x["A"] < 230);
     QVERIFY(x["D"] > x["A"] + 60);
 }

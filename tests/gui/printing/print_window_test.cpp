@@ -7,13 +7,16 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "core/common/numeric_text.h"
 #include "gui/charts/chart.h"
 #include "gui/charts/chart_window.h"
 #include "gui/charts/sum_chart.h"
 #include "gui/printing/print_window.h"
 #include "tests/gui/support/layout_check.h"
+#include "tests/gui/support/placement_check.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/ui_harness.h"
+#include "tests/support/disk_full.h"
 
 using vh::test::UiHarness;
 using vh::ui::frmPrint;
@@ -47,6 +50,10 @@ std::size_t linesStartingWith(const vh::RecordingReportPrinter& p, const std::st
     return p.linesStartingWith(start).size();
 }
 
+double amountAt(const vh::PrintedLine& line, int column) {
+    return vh::parseCurrency(line.at(column)).value_or(vh::Currency{}).toDouble();
+}
+
 }  // namespace
 
 class PrintWindowTest : public QObject {
@@ -57,7 +64,13 @@ private slots:
     void biweeklyStatementCaption();
     void januaryStatementOfALoanStartingInJanuaryPrintsNothing_data();
     void januaryStatementOfALoanStartingInJanuaryPrintsNothing();
+    void statementsOfTheFirstYearFromTheFirstPaymentOn_data();
+    void statementsOfTheFirstYearFromTheFirstPaymentOn();
+    void previewOfAStatementWithoutPaymentsSaysWhy();
     void listsTakeBackWhatIsNoNumber();
+    void aTypedEditIsAppliedBeforePrinting_data();
+    void aTypedEditIsAppliedBeforePrinting();
+    void aPendingUpdateThatFailsPrintsNothing();
     void cancelledDialogPrintsNothingAndCloses();
     void compactScheduleIsPrintedAndTheWindowCloses();
     void aFailingPrinterEndsTheCommandQuietly();
@@ -66,7 +79,7 @@ private slots:
     void chartPrintButtonPrintsTheChartWithoutTheWindow_data();
     void chartPrintButtonPrintsTheChartWithoutTheWindow();
     void chartOptionOpensTheChartToPrintIt();
-    void screenshot();
+    void biweeklyLoansWindowIsLaidOut();
 };
 
 void PrintWindowTest::opensOnlyWithALoanAndOnce() {
@@ -83,10 +96,7 @@ void PrintWindowTest::opensOnlyWithALoanAndOnce() {
     QVERIFY(w->findChild<QRadioButton*>("optPrintMonth")->isChecked());
     h.window->action("MPrint")->trigger();
     QCOMPARE(h.window->findChildren<frmPrint*>().size(), 1);
-    // Centred on the main window, 500 twips below its middle.
-    const QRect main = h.window->frameGeometry();
-    QVERIFY(qAbs(w->frameGeometry().center().x() - main.center().x()) <= 1);
-    QVERIFY(qAbs(w->frameGeometry().center().y() - (main.center().y() + 33)) <= 1);
+    QCOMPARE(vh::test::placementFault(*h.window, *w, 500), QString());
 
     click(w, "cmdPrintCancel");
     QTRY_VERIFY(!printWindow(h));
@@ -156,8 +166,16 @@ void PrintWindowTest::januaryStatementOfALoanStartingInJanuaryPrintsNothing() {
     if (!printed) {
         QCOMPARE(h.platform.printer.dialogsShown, 0);
         QVERIFY(w->isVisible());
+        // Nothing printed is told, with the reason.
+        QCOMPARE(h.platform.messages.shown.size(), std::size_t(1));
+        QCOMPARE(h.platform.messages.shown[0].kind, QString("message"));
+        QCOMPARE(h.platform.messages.shown[0].title, QString("Vardenholt 2004"));
+        QCOMPARE(h.platform.messages.shown[0].text,
+                 QString("Nothing was printed: the statement of 1/2004 holds no payment of this loan, whose first "
+                         "payment falls on 02/15/2004."));
         return;
     }
+    QVERIFY(h.platform.messages.shown.empty());
     QCOMPARE(h.platform.printer.dialogsShown, 1);
     QCOMPARE(h.platform.printer.documentsEnded, 1);
     const auto& p = h.platform.printer.printed;
@@ -167,6 +185,56 @@ void PrintWindowTest::januaryStatementOfALoanStartingInJanuaryPrintsNothing() {
              std::size_t(1));
     QCOMPARE(linesStartingWith(p, "Calendar Year  " + year.toStdString() + "  Year to Date:"), std::size_t(1));
     QTRY_VERIFY(!printWindow(h));
+}
+
+void PrintWindowTest::statementsOfTheFirstYearFromTheFirstPaymentOn_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("firstRow");  // of the statement; empty when nothing is printed
+    // The first calendar year is that of the first payment: 2005 for a loan from 12/15/2004.
+    QTest::newRow("January of the first payment") << "12/15/2004" << "Fixed Rate" << "1" << "01/15/2005";
+    QTest::newRow("June of the first year") << "12/15/2004" << "Fixed Rate" << "6" << "06/15/2005";
+    QTest::newRow("biweekly's first month") << "01/15/2004" << "Biweekly" << "1" << "01/29/2004";
+    QTest::newRow("before the first payment") << "01/31/2004" << "Fixed Rate" << "1" << "";
+    QTest::newRow("month of the first payment") << "01/31/2004" << "Fixed Rate" << "2" << "02/29/2004";
+}
+
+void PrintWindowTest::statementsOfTheFirstYearFromTheFirstPaymentOn() {
+    QFETCH(QString, start);
+    QFETCH(QString, type);
+    QFETCH(QString, month);
+    QFETCH(QString, firstRow);
+    UiHarness h;
+    h.newLoan("100000", "6", "30", start, type);
+    frmPrint* w = openPrintWindow(h);
+    // The year list opens on the first calendar year.
+    const QString year = list(w, "ComboMYear")->currentText();
+    typeInto(list(w, "comboMonth"), month);
+    click(w, "cmdPrint1");
+    if (firstRow.isEmpty()) {
+        QCOMPARE(h.platform.printer.dialogsShown, 0);
+        QCOMPARE(h.platform.messages.shown.size(), std::size_t(1));
+        QVERIFY(w->isVisible());
+        return;
+    }
+    QCOMPARE(h.platform.printer.dialogsShown, 1);
+    const auto& p = h.platform.printer.printed;
+    QCOMPARE(linesStartingWith(p, firstRow.toStdString()), std::size_t(1));
+    QCOMPARE(linesStartingWith(p, "Calendar Year  " + year.toStdString() + "  Year to Date:"), std::size_t(1));
+    QTRY_VERIFY(!printWindow(h));
+}
+
+void PrintWindowTest::previewOfAStatementWithoutPaymentsSaysWhy() {
+    UiHarness h;
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    frmPrint* w = openPrintWindow(h);
+    // As the window opens: January of the first year, which holds no payment.
+    click(w, "cmdPrintPreview");
+    QCOMPARE(h.platform.printer.previewsShown, 0);
+    QCOMPARE(h.platform.messages.shown.size(), std::size_t(1));
+    QVERIFY(h.platform.messages.shown[0].text.contains("holds no payment of this loan"));
+    QVERIFY(w->isVisible());
 }
 
 void PrintWindowTest::listsTakeBackWhatIsNoNumber() {
@@ -180,6 +248,58 @@ void PrintWindowTest::listsTakeBackWhatIsNoNumber() {
     QCOMPARE(month->currentText(), QString(""));
     typeInto(list(w, "comboAYear"), "12-");
     QCOMPARE(list(w, "comboAYear")->currentText(), QString("12"));
+}
+
+void PrintWindowTest::aTypedEditIsAppliedBeforePrinting_data() {
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("Print") << false;
+    QTest::newRow("Preview") << true;
+}
+
+void PrintWindowTest::aTypedEditIsAppliedBeforePrinting() {
+    QFETCH(bool, preview);
+    UiHarness h;
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    frmPrint* w = openPrintWindow(h);
+    // Back in the year table an extra payment is typed, no Enter, and the print window used.
+    h.type("MEP(4)", "5000");
+    QVERIFY(h.table()->updatePending());
+    w->findChild<QRadioButton*>("optPrintFinancial")->click();
+    click(w, preview ? "cmdPrintPreview" : "cmdPrint1");
+    const auto& p = preview ? h.platform.printer.previewed : h.platform.printer.printed;
+    // The row holds the payment and its balance counts it; so do the loan's totals.
+    const auto& lines = p.lines;
+    const auto row = std::find_if(lines.begin(), lines.end(),
+                                  [](const vh::PrintedLine& l) { return l.at(100) == "$5,000.00"; });
+    QVERIFY(row != lines.end() && row != lines.begin());
+    QCOMPARE(amountAt(*row, 115), amountAt(row[-1], 115) - amountAt(*row, 83) - 5000);
+    QCOMPARE(linesStartingWith(p, "Early Principal Payment:  $5,000.00"), std::size_t(1));
+    QCOMPARE(linesStartingWith(p, "Interest Saved From Early Principal Payment:"), std::size_t(1));
+    QVERIFY(!h.table()->updatePending());
+    QVERIFY(h.platform.messages.shown.empty());
+}
+
+void PrintWindowTest::aPendingUpdateThatFailsPrintsNothing() {
+    UiHarness h;
+    h.newLoan("100000", "6", "30", "01/15/2004");
+    frmPrint* w = openPrintWindow(h);
+    h.type("MEP(4)", "5000");
+    w->findChild<QRadioButton*>("optPrintFinancial")->click();
+    {
+        const vh::test::DiskFull full(4000);
+        click(w, "cmdPrint1");
+    }
+    QCOMPARE(h.platform.printer.dialogsShown, 0);
+    QVERIFY(h.platform.printer.printed.lines.empty());
+    QCOMPARE(h.platform.messages.shown.size(), std::size_t(1));
+    const vh::ui::RecordedMessage told = h.platform.messages.shown[0];
+    QCOMPARE(told.kind, QString("warning"));
+    QVERIFY2(told.text.startsWith("The loan cannot be printed: the changes could not be applied"), qPrintable(told.text));
+    QVERIFY(h.table()->updatePending());
+    QVERIFY(w->isVisible());
+    // With room again the same Print goes through with the edit.
+    click(w, "cmdPrint1");
+    QCOMPARE(linesStartingWith(h.platform.printer.printed, "Early Principal Payment:  $5,000.00"), std::size_t(1));
 }
 
 void PrintWindowTest::cancelledDialogPrintsNothingAndCloses() {
@@ -307,15 +427,30 @@ void PrintWindowTest::chartOptionOpensTheChartToPrintIt() {
     QTRY_VERIFY(!printWindow(h));
 }
 
-void PrintWindowTest::screenshot() {
+void PrintWindowTest::biweeklyLoansWindowIsLaidOut() {
     UiHarness h;
     h.newLoan("100000", "6", "30", "01/15/2004", "Biweekly");
     frmPrint* w = openPrintWindow(h);
     QVERIFY(w);
     QCOMPARE(vh::test::clippedCaptions(w), QStringList());
     QCOMPARE(vh::test::layoutFaults(w), QStringList());
+}
+
+VH_QT_TEST(PrintWindowTest)
+
+// Pictures of the print window and of a chart as printed, for scripts/screenshots.sh.
+class PrintingPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void printWindow();
+};
+
+void PrintingPictures::printWindow() {
     const QString dir = qEnvironmentVariable("VARDENHOLT_SCREENSHOTS");
-    if (dir.isEmpty()) QSKIP("set VARDENHOLT_SCREENSHOTS to a folder to save pictures of the windows");
+    UiHarness h;
+    h.newLoan("100000", "6", "30", "01/15/2004", "Biweekly");
+    frmPrint* w = openPrintWindow(h);
+    QVERIFY(w);
     w->grab().save(dir + "/print_window.png");
     // The loan chart as printed, taken from a chart window that printing opened.
     w->findChild<QRadioButton*>("optPrintLoanChart")->click();
@@ -324,5 +459,5 @@ void PrintWindowTest::screenshot() {
     h.platform.printer.images[0].save(dir + "/printed_loan_chart.png");
 }
 
-VH_QT_TEST(PrintWindowTest)
+VH_QT_PICTURES(PrintingPictures)
 #include "print_window_test.moc"

@@ -13,6 +13,7 @@
 #include "gui/tools/calculators/loan_calculator_window.h"
 #include "tests/gui/support/scripted_platform.h"
 #include "tests/gui/support/typing.h"
+#include "tests/gui/support/window_activation.h"
 
 namespace vh::test {
 
@@ -20,8 +21,7 @@ class CalculatorsHarness {
 public:
     CalculatorsHarness() : window(state, platform.platform()) {
         window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window)) qWarning("the Calculators window did not become active");
+        activate(&window);
     }
 
     template <class T = QWidget>

@@ -1,8 +1,11 @@
 #pragma once
-// Several Qt Test classes in one test program: each file registers its class, main() runs all.
+// Several Qt Test classes in one test program: each file registers its class, and main() runs
+// one class by name (ctest's entry for it), or all of them. Picture classes save pictures of
+// windows for scripts/screenshots.sh and assert nothing; they run only when asked for.
 
 #include <QApplication>
 #include <QFile>
+#include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -11,41 +14,30 @@
 
 namespace vh::test {
 
-using QtTestFactory = std::function<std::unique_ptr<QObject>()>;
-
-inline std::vector<QtTestFactory>& qtTests() {
-    static std::vector<QtTestFactory> tests;
-    return tests;
-}
-
-struct RegisterQtTest {
-    explicit RegisterQtTest(QtTestFactory factory) { qtTests().push_back(std::move(factory)); }
+struct QtTestClass {
+    const char* name;
+    std::function<std::unique_ptr<QObject>()> make;
+    bool pictures;
 };
 
-// Runs every registered class. Offscreen, the screen is given a desktop's size, larger than the
-// main window, so that placing windows relative to it has room as on a real desktop.
-inline int runQtTests(int argc, char** argv) {
-    QTemporaryDir screenConfig;
-    if (qEnvironmentVariable("QT_QPA_PLATFORM") == "offscreen" && screenConfig.isValid()) {
-        const QString path = screenConfig.filePath("screen.json");
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1280, "height": 1024,
-                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-            f.close();
-            qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
-        }
-    }
-    QApplication app(argc, argv);
-    int failed = 0;
-    for (const auto& make : qtTests()) {
-        const auto test = make();
-        failed += QTest::qExec(test.get(), argc, argv);
-    }
-    return failed == 0 ? 0 : 1;
-}
+std::vector<QtTestClass>& qtTestClasses();
+
+struct RegisterQtTest {
+    explicit RegisterQtTest(QtTestClass c) { qtTestClasses().push_back(std::move(c)); }
+};
+
+// The program's main():
+//   PROGRAM --classes            the test classes' names, one a line (ctest's entries)
+//   PROGRAM CLASS [QTEST ARGS]   that class, with Qt Test's own options and functions
+//   PROGRAM --pictures           every picture class (VARDENHOLT_SCREENSHOTS names the folder)
+//   PROGRAM                      every test class
+int runQtTests(int argc, char** argv);
 
 }  // namespace vh::test
 
-#define VH_QT_TEST(Class) \
-    static const vh::test::RegisterQtTest registered##Class([] { return std::make_unique<Class>(); });
+#define VH_QT_REGISTER(Class, pictures)                                                                  \
+    static const vh::test::RegisterQtTest registered##Class(                                            \
+        vh::test::QtTestClass{#Class, [] { return std::unique_ptr<QObject>(std::make_unique<Class>()); }, \
+                              pictures});
+#define VH_QT_TEST(Class) VH_QT_REGISTER(Class, false)
+#define VH_QT_PICTURES(Class) VH_QT_REGISTER(Class, true)

@@ -3,7 +3,7 @@
 namespace vh::ui {
 
 Answer ScriptedMessages::askYesNoCancel(const QString& text, const QString& title) {
-    shown.push_back({"question", title, text});
+    show({"question", title, text});
     if (answers.empty()) return Answer::Cancel;
     const Answer a = answers.front();
     answers.pop_front();

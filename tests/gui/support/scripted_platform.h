@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "gui/platform/platform.h"
@@ -20,14 +21,23 @@ struct RecordedMessage {
 
 class ScriptedMessages : public Messages {
 public:
-    void message(const QString& text, const QString& title) override { shown.push_back({"message", title, text}); }
-    void warning(const QString& text, const QString& title) override { shown.push_back({"warning", title, text}); }
+    void message(const QString& text, const QString& title) override { show({"message", title, text}); }
+    void warning(const QString& text, const QString& title) override { show({"warning", title, text}); }
     // The next queued answer; Cancel when none is queued.
     Answer askYesNoCancel(const QString& text, const QString& title) override;
     void beep() override { shown.push_back({"beep", {}, {}}); }
 
     std::deque<Answer> answers;
     std::vector<RecordedMessage> shown;
+    // Runs while a message or question stands, once it is recorded: a test may hold it open there,
+    // as a message box holds the program in its own event loop.
+    std::function<void(const RecordedMessage&)> whileShown;
+
+private:
+    void show(const RecordedMessage& m) {
+        shown.push_back(m);
+        if (whileShown) whileShown(m);
+    }
 };
 
 class ScriptedFileDialogs : public FileDialogs {

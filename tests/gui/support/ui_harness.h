@@ -16,6 +16,7 @@
 #include "gui/yeartable/month_display.h"
 #include "tests/gui/support/scripted_platform.h"
 #include "tests/gui/support/typing.h"
+#include "tests/gui/support/window_activation.h"
 #include "tests/support/temp_folder.h"
 
 namespace vh::test {
@@ -29,8 +30,7 @@ public:
         platform.clock.set(today);
         window = std::make_unique<ui::MDIForm1>(state, seams);
         window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window did not become active");
+        activate(window.get());
     }
 
     template <class T = QWidget>

@@ -49,7 +49,6 @@ private slots:
     void truncatedWorkingFileShowsWhatItHolds();
     void keysInTheTable();
     void bannerClickReturnsToTodaysYear();
-    void screenshot();
 };
 
 void MonthDisplayTest::firstYearOfAThirtyYearLoan() {
@@ -390,25 +389,6 @@ void MonthDisplayTest::bannerClickReturnsToTodaysYear() {
     QVERIFY(h.table()->bannerText().startsWith("Financial Year 3"));
     QCOMPARE(h.find<QComboBox>("comboTotal")->currentText(), QString("Financial Year"));
     QCOMPARE(QApplication::focusWidget(), h.field("PDate(4)"));
-}
-
-void MonthDisplayTest::screenshot() {
-    const QString dir = qEnvironmentVariable("VARDENHOLT_SCREENSHOTS");
-    if (dir.isEmpty()) QSKIP("set VARDENHOLT_SCREENSHOTS to a folder to save pictures of the window");
-    UiHarness h;
-    h.window->grab().save(dir + "/empty.png");
-    h.newLoan("150000", "6.5", "30", "01/15/2004");
-    QTest::mouseClick(h.yearButton(3), Qt::LeftButton);
-    h.window->grab().save(dir + "/loan.png");
-    h.table()->showExtraPaymentDialog();
-    QTest::mouseClick(h.find<QRadioButton>("optFromTo"), Qt::LeftButton, {}, QPoint(6, 10));
-    h.window->grab().save(dir + "/extra_payment.png");
-    QTest::mouseClick(h.find<QPushButton>("cmdCancel"), Qt::LeftButton);
-    chooseMode(h, "Calendar Year");
-    h.window->grab().save(dir + "/calendar.png");
-    UiHarness r;
-    r.newLoan("200000", "6", "10", "03/01/2004", "Reverse Mortgage");
-    r.window->grab().save(dir + "/reverse.png");
 }
 
 VH_QT_TEST(MonthDisplayTest)

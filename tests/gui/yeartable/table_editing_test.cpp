@@ -53,6 +53,8 @@ private slots:
     void rowWithoutAPaymentEmptiesTypedText();
     void rateOfZeroOrOverAHundredIsNotApplied();
     void aRateTypedAndErasedLeavesTheOldRateInTheRows();
+    void theMonthlyPaymentShownIsTheOneTheScheduleHolds_data();
+    void theMonthlyPaymentShownIsTheOneTheScheduleHolds();
     void yearPaymentShortensTheLoan();
     void copyDownFromTheFourthPaymentStopsAtTheYearEnd();
     void loneSignLeftInACellCountsAsZero();
@@ -191,6 +193,30 @@ void TableEditingTest::aRateTypedAndErasedLeavesTheOldRateInTheRows() {
         QVERIFY(!h.table()->updatePending());
         QCOMPARE(h.text("txtMonthPay"), payment);
     }
+}
+
+void TableEditingTest::theMonthlyPaymentShownIsTheOneTheScheduleHolds_data() {
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("payment");
+    // Rates where the annuity's own rounding and the schedule's two-stage rounding part by a cent.
+    QTest::newRow("5") << "5" << "$1,717.82";
+    QTest::newRow("5.01") << "5.01" << "$1,719.80";
+    QTest::newRow("5.07") << "5.07" << "$1,731.54";
+    QTest::newRow("7.25") << "7.25" << "$2,182.97";
+}
+
+void TableEditingTest::theMonthlyPaymentShownIsTheOneTheScheduleHolds() {
+    QFETCH(QString, rate);
+    QFETCH(QString, payment);
+    UiHarness h;
+    h.newLoan("320000", "6", "30", "01/15/2004", "Adjustable Rate");
+    QTest::mouseClick(h.yearButton(0), Qt::LeftButton);
+    typeInto(h, "txtRate", rate);
+    QCOMPARE(h.text("txtMonthPay"), payment);  // as typed, before the Update
+    tab(h);
+    QVERIFY(!h.table()->updatePending());
+    QCOMPARE(h.text("txtMonthPay"), payment);
+    QCOMPARE(QString::fromStdString(vh::formatMoney(workingLoan(h).rows.at(0).Payment)), payment);
 }
 
 void TableEditingTest::yearPaymentShortensTheLoan() {

@@ -34,7 +34,7 @@ OwningRentingTexts enterExample(const std::string& folder) {
     d.txtStateTax = "5";
     d.txtLocalTax = "0";
     d.closeCost = {"1", "0", "", "", "", "", "", "", "$1,400.00"};
-    const PurchaseClosingCosts c = PurchaseClosingCostTotals(d.txtP, d.txtR, d.txtY, d.closeCost);
+    const PurchaseClosingCosts c = PurchaseClosingCostTotals(d.txtP, d.closeCost);
     EXPECT_EQ(c.lblDiscount, "$1,600.00");
     d.lblTotalFixFee = c.lblTotalFixFee;
     EXPECT_EQ(d.lblTotalFixFee, "$3,000.00");

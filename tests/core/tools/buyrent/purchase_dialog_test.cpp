@@ -68,18 +68,32 @@ TEST(Mortgage, ZeroAmountWritesThreeHundredSixtyZeroMonths) {
     EXPECT_EQ(fileSize(buyRentPath(folder.path())).value_or(0), 36200u);
 }
 
-TEST(ClosingCosts, PointsOnTheLoanAndResetWithoutATerm) {
-    CloseCostEntries entries = {"1.5", "", "", "", "", "", "", "", ""};
-    const PurchaseClosingCosts c = PurchaseClosingCostTotals("$200,000.00", "6", "30", entries);
-    EXPECT_FALSE(c.reset);
-    EXPECT_EQ(c.lblDiscount, "$3,000.00");
-    EXPECT_EQ(c.lblTotalFixFee, "$3,000.00");
-    entries[4] = "$250.00";
-    const PurchaseClosingCosts cleared = PurchaseClosingCostTotals("$200,000.00", "6", "", entries);
-    EXPECT_TRUE(cleared.reset);
-    EXPECT_EQ(cleared.entries[0], "0");
-    EXPECT_EQ(cleared.entries[4], "$0.00");
-    EXPECT_EQ(cleared.lblTotalFixFee, "$0.00");
+struct ClosingCostCase {
+    const char* loan;  // txtP
+    CloseCostEntries entries;
+    const char* discount;  // lblDiscount
+    const char* oriFee;    // lblOriFee
+    const char* total;     // lblTotalFixFee
+};
+
+// The closing costs depend on the loan amount alone, and no entry is ever rewritten: while the
+// amount is no number (a lone "$" as it is begun, empty) the points count nothing.
+TEST(ClosingCosts, PointsFollowTheAmountAndEntriesAreKept) {
+    const ClosingCostCase cases[] = {
+        {"$200,000.00", {"1.5", "", "", "", "", "", "", "", ""}, "$3,000.00", "$0.00", "$3,000.00"},
+        {"$200,000.00", {"1.5", "1", "$350.00", "800", "", "", "", "", ""}, "$3,000.00", "$2,000.00", "$6,150.00"},
+        {"99999", {"0.125", "", "", "", "", "", "", "", ""}, "$125.00", "$0.00", "$125.00"},
+        {"$", {"1.5", "1", "$350.00", "", "", "", "", "", "9"}, "$0.00", "$0.00", "$359.00"},
+        {"", {"1.5", "", "", "", "$250.00", "", "", "", ""}, "$0.00", "$0.00", "$250.00"},
+        {"$0.00", {"2", "", "5", "", "", "", "", "", ""}, "$0.00", "$0.00", "$5.00"},
+        {"$200,000.00", {"x", "", "abc", "", "", "", "", "", "$1.00"}, "$0.00", "$0.00", "$1.00"},
+    };
+    for (const ClosingCostCase& c : cases) {
+        const PurchaseClosingCosts t = PurchaseClosingCostTotals(c.loan, c.entries);
+        EXPECT_EQ(t.lblDiscount, c.discount) << c.loan;
+        EXPECT_EQ(t.lblOriFee, c.oriFee) << c.loan;
+        EXPECT_EQ(t.lblTotalFixFee, c.total) << c.loan;
+    }
 }
 
 TEST(BuyRentFile, NewFileAndClearDefaults) {

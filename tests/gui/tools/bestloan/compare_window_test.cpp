@@ -6,10 +6,14 @@
 
 #include "core/common/file_ops.h"
 #include "core/tools/bestloan/selector_file.h"
+#include "tests/gui/support/placement_check.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/tools/bestloan/selector_harness.h"
 
+using vh::test::computeBreakEvenComparison;
+using vh::test::countOf;
 using vh::test::kBreakEvenAt60;
+using vh::test::rowOf;
 using vh::test::SelectorHarness;
 using vh::test::UiHarness;
 namespace bl = vh::bestloan;
@@ -36,24 +40,6 @@ private slots:
     void newLoanCalculationClosesTheSelectorAfterCalculating();
 };
 
-namespace {
-
-bl::SelectorRow rowOf(const UiHarness& h, bl::Loan loan, int n) {
-    return bl::SelectorImage::load(h.folder.path()).row(loan, n).value_or(bl::SelectorRow{});
-}
-int countOf(const UiHarness& h, bl::Loan loan) {
-    return bl::SelectorImage::load(h.folder.path()).header().of(loan).Count;
-}
-
-// The usual comparison computed: A 6% for 30 years, B 5.5% for 30 years with $5,000 of fees.
-void computeBreakEvenComparison(SelectorHarness& s) {
-    s.typeLoans("6", "30", "5.5", "30");
-    s.setFees("txtCloseCost2", 8, "5000");
-    s.calculate();
-}
-
-}  // namespace
-
 void CompareWindowTest::takesLoanAOverFromTheMainWindow() {
     UiHarness h;
     h.newLoan("150000", "6.5", "30", "01/15/2004");
@@ -68,11 +54,7 @@ void CompareWindowTest::takesLoanAOverFromTheMainWindow() {
     QVERIFY(s.button("cmdNewLoan")->isEnabled());
     for (const char* b : {"txtRate2", "txtTerm2", "txtCloseCost2", "txtMonthPay2"}) QCOMPARE(s.text(b), QString());
     QVERIFY(!s.year(0)->isEnabled());
-    // Placed on the main window: centred across, 280 twips below its centre.
-    const QRect main = h.window->frameGeometry();
-    const QRect own = s.window->frameGeometry();
-    QVERIFY(qAbs(own.center().x() - main.center().x()) <= 1);
-    QVERIFY(qAbs(own.center().y() - main.center().y() - 19) <= 1);
+    QCOMPARE(vh::test::placementFault(*h.window, *s.window, 280), QString());
 
     // Ctrl+B again brings the same window forward.
     vh::ui::frmCompare* first = s.window;

@@ -19,7 +19,6 @@ private slots:
     void thisYearOnlyForLoanB();
     void cancelStoresNothing();
     void newLoanCalculationWhileOpenKeepsTheTypedPayment();
-    void screenshots();
 };
 
 namespace {
@@ -132,9 +131,17 @@ void RepeatDialogTest::newLoanCalculationWhileOpenKeepsTheTypedPayment() {
     QCOMPARE(extraOf(h, bl::Loan::A, 2), vh::Currency());
 }
 
-void RepeatDialogTest::screenshots() {
+VH_QT_TEST(RepeatDialogTest)
+
+// Pictures of the selector and its dialogs for scripts/screenshots.sh.
+class SelectorPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void selector();
+};
+
+void SelectorPictures::selector() {
     const QString dir = qEnvironmentVariable("VARDENHOLT_SCREENSHOTS");
-    if (dir.isEmpty()) QSKIP("set VARDENHOLT_SCREENSHOTS to a folder to save pictures of the window");
     UiHarness h;
     h.newLoan("200000", "6", "30", "01/15/2004");
     SelectorHarness s(*h.window);
@@ -158,5 +165,5 @@ void RepeatDialogTest::screenshots() {
     answer(s, "cmdCancel");
 }
 
-VH_QT_TEST(RepeatDialogTest)
+VH_QT_PICTURES(SelectorPictures)
 #include "repeat_dialog_test.moc"

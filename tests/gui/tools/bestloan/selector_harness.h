@@ -105,18 +105,27 @@ public:
 
     std::string selectorFile(const std::string& folder) const { return bestloan::selectorPath(folder); }
 
-    // Wait until the window itself is the active one (a window of another counts as active while
-    // its parent is, for some window types).
-    static void activate(QWidget* w) {
-        w->activateWindow();
-        if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }))
-            qWarning("%s did not become active", qPrintable(w->objectName()));
-    }
+    static void activate(QWidget* w) { vh::test::activate(w); }
 
     ui::frmCompare* window = nullptr;
 
 private:
     ui::MDIForm1& main_;
 };
+
+// The usual comparison computed: A 6% for 30 years, B 5.5% for 30 years with $5,000 of fees.
+inline void computeBreakEvenComparison(SelectorHarness& s) {
+    s.typeLoans("6", "30", "5.5", "30");
+    s.setFees("txtCloseCost2", 8, "5000");
+    s.calculate();
+}
+
+// What the selector file holds of a loan.
+inline bestloan::SelectorRow rowOf(const UiHarness& h, bestloan::Loan loan, int n) {
+    return bestloan::SelectorImage::load(h.folder.path()).row(loan, n).value_or(bestloan::SelectorRow{});
+}
+inline int countOf(const UiHarness& h, bestloan::Loan loan) {
+    return bestloan::SelectorImage::load(h.folder.path()).header().of(loan).Count;
+}
 
 }  // namespace vh::test

@@ -12,25 +12,20 @@
 #include "gui/tools/buyrent/purchase_loan_dialog.h"
 #include "gui/tools/buyrent/rent_vs_buy_window.h"
 #include "tests/gui/support/ui_harness.h"
+#include "tests/gui/support/window_activation.h"
 
 namespace vh::test {
 
 inline ui::frmRentVsBuy* buyRentOf(ui::MDIForm1& main) { return main.findChild<ui::frmRentVsBuy*>("frmRentVsBuy"); }
 
-// Waits until `window` is the active window itself: a window owned by another reports the
-// owner's activation as its own, so qWaitForWindowActive does not wait for it.
-inline bool waitUntilActive(QWidget* window) {
-    if (QApplication::activeWindow() != window) window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
+inline bool waitUntilActive(QWidget* window) { return becameActive(window); }
 
 // Ctrl+R in the main window, as the user opens Buy vs. Rent.
 inline ui::frmRentVsBuy* openBuyRent(ui::MDIForm1& main) {
-    main.activateWindow();
-    if (!QTest::qWaitForWindowActive(&main)) qWarning("the main window did not become active");
+    activate(&main);
     QTest::keyClick(&main, Qt::Key_R, Qt::ControlModifier);
     ui::frmRentVsBuy* w = buyRentOf(main);
-    if (w && !waitUntilActive(w)) qWarning("Buy vs. Rent did not become active");
+    if (w) activate(w);
     return w;
 }
 
@@ -49,8 +44,7 @@ inline QString textOf(const QWidget* window, const QString& name) {
 // Focus the field (its text is selected) and type; the keys are pressed and released. An empty
 // text deletes the field's text with one key.
 inline void typeKeys(QWidget* field, const QString& text) {
-    QWidget* window = field->window();
-    if (!waitUntilActive(window)) qWarning("%s did not become active", qPrintable(window->objectName()));
+    activate(field->window());
     field->setFocus(Qt::TabFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(field)) e->selectAll();
     if (auto* c = qobject_cast<QComboBox*>(field)) c->lineEdit()->selectAll();

@@ -5,6 +5,7 @@
 
 #include "core/common/file_ops.h"
 #include "gui/base/layout_units.h"
+#include "tests/gui/support/placement_check.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/tools/buyrent/buy_rent_fixture.h"
 
@@ -25,7 +26,7 @@ Opened openDialog(UiHarness& h) {
     if (!o.window) return o;
     QTest::mouseClick(control<QPushButton>(o.window, "cmdNewLoanCal"), Qt::LeftButton);
     o.dialog = purchaseDialog(o.window);
-    if (o.dialog && !waitUntilActive(o.dialog)) qWarning("the dialog did not become active");
+    if (o.dialog) activate(o.dialog);
     return o;
 }
 
@@ -42,8 +43,11 @@ private slots:
     void wholeYearsForTheMonthsHalvesToEvenForTheRecord();
     void leavingTheAmountAtZeroWritesZeroMonths();
     void leaveRules();
+    void federalTaxRateIsWhatIsTyped_data();
+    void federalTaxRateIsWhatIsTyped();
     void closingCosts();
-    void incompleteTermsResetTheClosingCosts();
+    void typedClosingCostsOutliveTheLoanTerms();
+    void firstKeyInAClosingCostOfANewFileStays();
     void clearSetsItsDefaultsAndLeavesTheFile();
     void closingByTheFrameSavesAsOkDoes();
     void enterMovesThroughTheFields();
@@ -55,9 +59,7 @@ void PurchaseLoanDialogTest::opensOverTheMainWindowWithTheFilesValues() {
     const Opened o = openDialog(h);
     QVERIFY(o.dialog);
     QCOMPARE(o.dialog->windowTitle(), QString("Buying:  Purchasing and Loan Information"));
-    const QRect main = h.window->frameGeometry();
-    QCOMPARE(o.dialog->pos(), QPoint(main.x() + main.width() / 2 - o.dialog->frameGeometry().width() / 2,
-                                     main.y() + main.height() / 2 - o.dialog->frameGeometry().height() / 2 + vh::ui::twips(280)));
+    QCOMPARE(vh::test::placementFault(*h.window, *o.dialog, 280), QString());
     // A new file's values, in place of the form's own.
     QCOMPARE(textOf(o.dialog, "txtP"), QString("$0.00"));
     QCOMPARE(textOf(o.dialog, "txtR"), QString("0"));
@@ -180,6 +182,26 @@ void PurchaseLoanDialogTest::leaveRules() {
     }
 }
 
+void PurchaseLoanDialogTest::federalTaxRateIsWhatIsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    // Each begins a rate of the list ("28", "15", "31"), which must not be offered in its place.
+    QTest::newRow("2") << "2";
+    QTest::newRow("1") << "1";
+    QTest::newRow("3") << "3";
+    QTest::newRow("39") << "39";
+}
+
+void PurchaseLoanDialogTest::federalTaxRateIsWhatIsTyped() {
+    QFETCH(QString, typed);
+    UiHarness h;
+    const Opened o = openDialog(h);
+    QVERIFY(o.dialog);
+    typeAndLeave(o.dialog, "comboFederalTax", typed);
+    QCOMPARE(textOf(o.dialog, "comboFederalTax"), typed);
+    QTest::mouseClick(control<QPushButton>(o.dialog, "cmdOK"), Qt::LeftButton);
+    QCOMPARE(file(h).info()->FederalTaxRate, typed.toFloat());
+}
+
 void PurchaseLoanDialogTest::closingCosts() {
     UiHarness h;
     const Opened o = openDialog(h);
@@ -208,7 +230,7 @@ void PurchaseLoanDialogTest::closingCosts() {
     QCOMPARE(cost->TotalFixedFees, vh::Currency::fromWhole(23225));
 }
 
-void PurchaseLoanDialogTest::incompleteTermsResetTheClosingCosts() {
+void PurchaseLoanDialogTest::typedClosingCostsOutliveTheLoanTerms() {
     UiHarness h;
     const Opened o = openDialog(h);
     QVERIFY(o.dialog);
@@ -216,11 +238,47 @@ void PurchaseLoanDialogTest::incompleteTermsResetTheClosingCosts() {
     typeAndLeave(o.dialog, "txtclosecost(0)", "1");
     typeAndLeave(o.dialog, "txtclosecost(8)", "500");
     QCOMPARE(textOf(o.dialog, "lblTotalFixFee"), QString("$2,500.00"));
+    // The years emptied and typed again, the rate typed again: no closing cost is lost.
     typeKeys(control(o.dialog, "txtY"), "");
     typeKeys(control(o.dialog, "txtclosecost(5)"), "9");
-    for (int i = 0; i < 9; ++i)
-        QCOMPARE(textOf(o.dialog, QString("txtclosecost(%1)").arg(i)), QString(i < 2 ? "0" : "$0.00"));
-    for (const char* l : {"lblDiscount", "lblOriFee", "lblTotalFixFee"}) QCOMPARE(textOf(o.dialog, l), QString("$0.00"));
+    typeKeys(control(o.dialog, "txtY"), "15");
+    typeKeys(control(o.dialog, "txtR"), "7");
+    const struct {
+        const char* name;
+        const char* shown;
+    } kept[] = {{"txtclosecost(0)", "1.000"},  {"txtclosecost(5)", "$9.00"},  {"txtclosecost(8)", "$500.00"},
+                {"lblDiscount", "$2,000.00"}, {"lblTotalFixFee", "$2,509.00"}};
+    for (const auto& k : kept) QVERIFY2(textOf(o.dialog, k.name) == k.shown, qPrintable(textOf(o.dialog, k.name)));
+    // An amount begun with "$" is no number yet: the points keep their percentage and show no
+    // amount, the fees stay.
+    typeKeys(control(o.dialog, "txtP"), "$");
+    QCOMPARE(textOf(o.dialog, "txtclosecost(0)"), QString("1.000"));
+    QCOMPARE(textOf(o.dialog, "lblDiscount"), QString("$0.00"));
+    QCOMPARE(textOf(o.dialog, "lblOriFee"), QString("$0.00"));
+    QCOMPARE(textOf(o.dialog, "lblTotalFixFee"), QString("$509.00"));
+    QTest::keyClicks(control(o.dialog, "txtP"), "150000");
+    QCOMPARE(textOf(o.dialog, "lblDiscount"), QString("$1,500.00"));
+    QCOMPARE(textOf(o.dialog, "lblTotalFixFee"), QString("$2,009.00"));
+    QTest::mouseClick(control<QPushButton>(o.dialog, "cmdOK"), Qt::LeftButton);
+    const auto cost = file(h).closeCost();
+    QCOMPARE(cost->DiscountPoints, 1.0f);
+    QCOMPARE(cost->TaxServiceFee, vh::Currency::fromWhole(9));
+    QCOMPARE(cost->Other, vh::Currency::fromWhole(500));
+    QCOMPARE(cost->TotalFixedFees, vh::Currency::fromWhole(2009));
+}
+
+void PurchaseLoanDialogTest::firstKeyInAClosingCostOfANewFileStays() {
+    UiHarness h;
+    const Opened o = openDialog(h);
+    QVERIFY(o.dialog);
+    // A new file holds no loan terms (years 0).
+    typeKeys(control(o.dialog, "txtclosecost(2)"), "5");
+    QCOMPARE(textOf(o.dialog, "txtclosecost(2)"), QString("5"));
+    typeKeys(control(o.dialog, "txtclosecost(0)"), "2");
+    QCOMPARE(textOf(o.dialog, "txtclosecost(0)"), QString("2"));
+    QCOMPARE(textOf(o.dialog, "txtclosecost(2)"), QString("$5.00"));
+    QCOMPARE(textOf(o.dialog, "lblDiscount"), QString("$0.00"));  // 2% of $0.00
+    QCOMPARE(textOf(o.dialog, "lblTotalFixFee"), QString("$5.00"));
 }
 
 void PurchaseLoanDialogTest::clearSetsItsDefaultsAndLeavesTheFile() {

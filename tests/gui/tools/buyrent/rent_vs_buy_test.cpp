@@ -8,6 +8,7 @@
 #include "core/common/file_ops.h"
 #include "gui/base/app_state.h"
 #include "gui/base/layout_units.h"
+#include "tests/gui/support/placement_check.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/tools/buyrent/buy_rent_fixture.h"
 
@@ -57,7 +58,6 @@ private slots:
     void newLoanCalculationClosesItWithItsRules();
     void aGainIsShownInBlue();
     void calculatorPictureOpensTheCalculators();
-    void screenshots();
 };
 
 void RentVsBuyTest::opensOnceBelowTheMainWindow() {
@@ -65,9 +65,7 @@ void RentVsBuyTest::opensOnceBelowTheMainWindow() {
     frmRentVsBuy* w = openBuyRent(*h.window);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QString("Buy vs. Rent"));
-    const QRect main = h.window->frameGeometry();
-    QCOMPARE(w->pos(), QPoint(main.x() + main.width() / 2 - w->frameGeometry().width() / 2,
-                              main.y() + main.height() / 2 - w->frameGeometry().height() / 2 + vh::ui::twips(280)));
+    QCOMPARE(vh::test::placementFault(*h.window, *w, 280), QString());
     for (int i = 0; i < 30; ++i) {
         QCOMPARE(yearButton(w, i)->text(), QString::number(i + 1));
         QVERIFY(yearButton(w, i)->isEnabled());
@@ -376,9 +374,17 @@ void RentVsBuyTest::calculatorPictureOpensTheCalculators() {
     QVERIFY(h.window->findChild<QWidget*>("frmLoanCalculator"));
 }
 
-void RentVsBuyTest::screenshots() {
+VH_QT_TEST(RentVsBuyTest)
+
+// Pictures of Buy vs. Rent and its purchase dialog for scripts/screenshots.sh.
+class BuyRentPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void buyRent();
+};
+
+void BuyRentPictures::buyRent() {
     const QString dir = qEnvironmentVariable("VARDENHOLT_SCREENSHOTS");
-    if (dir.isEmpty()) QSKIP("set VARDENHOLT_SCREENSHOTS to a folder to save pictures of the windows");
     UiHarness h;
     frmRentVsBuy* w = openBuyRent(*h.window);
     QVERIFY(w);
@@ -395,5 +401,5 @@ void RentVsBuyTest::screenshots() {
     w->grab().save(dir + "/buyrent_example_year10_help.png");
 }
 
-VH_QT_TEST(RentVsBuyTest)
+VH_QT_PICTURES(BuyRentPictures)
 #include "rent_vs_buy_test.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "gui/base/layout_units.h"
+#include "tests/gui/support/placement_check.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/ui_harness.h"
 
@@ -38,10 +39,7 @@ void CalculatorsWindowTest::opensOnceBelowTheMainWindowsCentre() {
     QWidget* calc = calculatorWindows(h).front();
     QVERIFY(calc->isWindow());
     QCOMPARE(calc->windowTitle(), QString("Calculators"));
-    const QRect main = h.window->frameGeometry();
-    const QRect own = calc->frameGeometry();
-    QCOMPARE(own.left(), main.left() + main.width() / 2 - own.width() / 2);
-    QCOMPARE(own.top(), vh::ui::twips(1000) + main.top() + main.height() / 2 - own.height() / 2);
+    QCOMPARE(vh::test::placementFault(*h.window, *calc, 1000), QString());
     QVERIFY(QTest::qWaitForWindowActive(calc));
 
     // The menu, the toolbar and the shortcut again: the same window, with what it holds.

@@ -164,8 +164,7 @@ void EntriesTest::focusSelectsTheWholeText() {
     QCOMPARE(p.text("cmb1"), QString("27"));
     // A click into a field selects its text as well.
     QTest::mouseClick(p.field("Years"), Qt::LeftButton);
-    QTest::qWait(10);
-    QCOMPARE(p.field("Years")->selectedText(), QString("30"));
+    QTRY_COMPARE(p.field("Years")->selectedText(), QString("30"));
 }
 
 VH_QT_TEST(EntriesTest)

@@ -21,7 +21,6 @@ private slots:
     void clickingAHelpBoxPutsItAway();
     void clearEmptiesTheWindow();
     void clearForgetsTheTypedDownPayment();
-    void screenshot();
 };
 
 void HelpClearTest::startsEmptyWithTheHelpHidden() {
@@ -106,7 +105,7 @@ void HelpClearTest::clearForgetsTheTypedDownPayment() {
     p.type("Rate", "7");
     QTest::mouseClick(p.field("DownPayment"), Qt::LeftButton);
     QTest::mouseClick(p.field("Rate"), Qt::LeftButton);
-    QTest::qWait(10);
+    QTRY_COMPARE(p.field("Rate")->selectedText(), p.text("Rate"));
     QCOMPARE(p.text("DownPayment"), p.text("MDP"));
     p.keys("8");
     QCOMPARE(p.text("MaxHomeLoan"), QString("$152,637.00"));
@@ -114,9 +113,17 @@ void HelpClearTest::clearForgetsTheTypedDownPayment() {
     QCOMPARE(p.text("DownPayment"), QString("$8,033.53"));
 }
 
-void HelpClearTest::screenshot() {
+VH_QT_TEST(HelpClearTest)
+
+// Pictures of the prequalifier, empty, with the example and with its help, for scripts/screenshots.sh.
+class PrequalifierPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void prequalifier();
+};
+
+void PrequalifierPictures::prequalifier() {
     const QString dir = qEnvironmentVariable("VARDENHOLT_SCREENSHOTS");
-    if (dir.isEmpty()) QSKIP("set VARDENHOLT_SCREENSHOTS to a folder to save pictures of the window");
     Prequalifier p;
     p.window.grab().save(dir + "/prequalifier_empty.png");
     p.typeMainExample();
@@ -126,5 +133,5 @@ void HelpClearTest::screenshot() {
     p.window.grab().save(dir + "/prequalifier_help.png");
 }
 
-VH_QT_TEST(HelpClearTest)
+VH_QT_PICTURES(PrequalifierPictures)
 #include "help_clear_test.moc"

@@ -6,6 +6,7 @@
 
 #include "gui/base/layout_units.h"
 #include "gui/tools/prequalifier/max_loan_window.h"
+#include "tests/gui/support/placement_check.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/ui_harness.h"
 
@@ -25,11 +26,7 @@ MaxLoan* pressCtrlQ(UiHarness& h) {
     QTest::keyClick(h.window.get(), Qt::Key_Q, Qt::ControlModifier);
     const auto found = openPrequalifiers();
     if (found.size() != 1) return nullptr;
-    // Offscreen activation events of earlier windows may still arrive: activate it for the keys
-    // that follow.
-    QTest::qWait(20);
-    found.front()->activateWindow();
-    if (!QTest::qWaitForWindowActive(found.front())) qWarning("the prequalifier did not become active");
+    vh::test::activate(found.front());
     return found.front();
 }
 
@@ -50,12 +47,7 @@ void OpeningTest::ctrlQOpensOneWindowBelowTheMainWindowsCentre() {
     MaxLoan* m = pressCtrlQ(h);
     QVERIFY(m);
     QCOMPARE(m->windowTitle(), QString("Loan Prequalifier"));
-    // Placed before it is shown, when its frame is not known yet: the frame's width may differ.
-    const QRect main = h.window->frameGeometry();
-    const QRect own = m->frameGeometry();
-    const int frame = own.width() - m->width();
-    QVERIFY(qAbs(own.x() - (main.x() + main.width() / 2 - own.width() / 2)) <= frame);
-    QVERIFY(qAbs(own.y() - (main.y() + main.height() / 2 - own.height() / 2 + vh::ui::twips(850))) <= frame);
+    QCOMPARE(vh::test::placementFault(*h.window, *m, 850), QString());
     QCOMPARE(m->focusWidget(), m->findChild<QWidget*>("GrossSalary"));
 }
 

@@ -11,6 +11,7 @@
 
 #include "gui/tools/prequalifier/max_loan_window.h"
 #include "tests/gui/support/scripted_platform.h"
+#include "tests/gui/support/window_activation.h"
 
 namespace vh::test {
 
@@ -18,8 +19,7 @@ class Prequalifier {
 public:
     Prequalifier() {
         window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window)) qWarning("the prequalifier did not become active");
+        activate(&window);
     }
 
     template <class T = QWidget>

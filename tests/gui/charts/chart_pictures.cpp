@@ -1,5 +1,4 @@
-// Pictures of the chart windows inside the main window, saved when VARDENHOLT_SCREENSHOTS names a
-// folder, to be looked at.
+// Pictures of the chart windows inside the main window, for scripts/screenshots.sh.
 
 #include <QtTest>
 
@@ -10,15 +9,14 @@
 
 using vh::test::UiHarness;
 
-class ChartScreenshotsTest : public QObject {
+class ChartPictures : public QObject {
     Q_OBJECT
 private slots:
-    void screenshots();
+    void charts();
 };
 
-void ChartScreenshotsTest::screenshots() {
+void ChartPictures::charts() {
     const QString dir = qEnvironmentVariable("VARDENHOLT_SCREENSHOTS");
-    if (dir.isEmpty()) QSKIP("set VARDENHOLT_SCREENSHOTS to a folder to save pictures of the windows");
     UiHarness h;
     h.newLoan("160000", "6", "30", "01/15/2004");
     h.type("MEP(0)", "300");
@@ -41,5 +39,5 @@ void ChartScreenshotsTest::screenshots() {
     b.window->grab().save(dir + "/two_year_chart.png");
 }
 
-VH_QT_TEST(ChartScreenshotsTest)
-#include "chart_screenshots_test.moc"
+VH_QT_PICTURES(ChartPictures)
+#include "chart_pictures.moc"

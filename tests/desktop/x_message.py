@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Messages to a program's X window, as a window manager sends them (the journeys' X server runs
+no window manager of its own).
+
+  x_message.py close WINDOW    the title bar's close button: WM_DELETE_WINDOW, which the program
+                               answers as it likes
+  x_message.py settle WINDOW   waits until the program owning WINDOW has handled every key, click
+                               and message sent before, and what that handling posted to itself:
+                               it answers two _NET_WM_PING messages, one after the other, each
+                               once it reaches it in its event queue. Exit 1 when the window is
+                               gone, 2 when no answer came within 20 seconds.
+
+DISPLAY names the server."""
+import ctypes
+import ctypes.util
+import os
+import select
+import sys
+import time
+
+# Qt answers a ping to the root window with one of these masks, depending on its version.
+ROOT_MASKS = (1 << 17) | (1 << 19)  # StructureNotify, SubstructureNotify
+CLIENT_MESSAGE = 33
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+    ]
+
+
+class Event(ctypes.Union):
+    # Xlib's XEvent is 24 longs whatever the kind.
+    _fields_ = [("type", ctypes.c_int), ("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+x11.XPending.argtypes = [ctypes.c_void_p]
+x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
+x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+x11.XSetErrorHandler.argtypes = [ERROR_HANDLER]
+
+errors = []
+
+
+@ERROR_HANDLER
+def note_error(_display, _event):
+    # A window that is gone is an answer too; Xlib's own handler would end the process.
+    errors.append(True)
+    return 0
+
+
+def protocol_message(display, window, protocol, stamp=0):
+    event = Event()
+    event.client.type = CLIENT_MESSAGE
+    event.client.window = window
+    event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.data[0] = x11.XInternAtom(display, protocol, 0)
+    event.client.data[1] = stamp  # a time; for a ping, ours to recognise the answer by
+    event.client.data[2] = window
+    return event
+
+
+def send(display, window, event):
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XSync(display, 0)
+    return not errors
+
+
+def ping(display, window, root, stamp, deadline):
+    """True once the program has answered; the answer goes to the root window."""
+    if not send(display, window, protocol_message(display, window, b"_NET_WM_PING", stamp)):
+        return False
+    ping_atom = x11.XInternAtom(display, b"_NET_WM_PING", 0)
+    event = Event()
+    while time.monotonic() < deadline:
+        while x11.XPending(display):
+            x11.XNextEvent(display, ctypes.byref(event))
+            c = event.client
+            if event.type == CLIENT_MESSAGE and c.window == root and c.data[0] == ping_atom and c.data[1] == stamp:
+                return True
+        select.select([x11.XConnectionNumber(display)], [], [], 0.05)
+    return None
+
+
+def main() -> int:
+    command, window = sys.argv[1], int(sys.argv[2], 0)
+    x11.XSetErrorHandler(note_error)
+    display = x11.XOpenDisplay(None)
+    if not display:
+        print("cannot open the display", file=sys.stderr)
+        return 1
+    try:
+        if command == "close":
+            return 0 if send(display, window, protocol_message(display, window, b"WM_DELETE_WINDOW")) else 1
+        root = x11.XDefaultRootWindow(display)
+        x11.XSelectInput(display, root, ROOT_MASKS)
+        deadline = time.monotonic() + 20
+        for stamp in (os.getpid() * 2, os.getpid() * 2 + 1):
+            answered = ping(display, window, root, stamp, deadline)
+            if not answered:
+                return 1 if answered is False else 2
+        return 0
+    finally:
+        x11.XCloseDisplay(display)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
