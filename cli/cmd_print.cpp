@@ -57,11 +57,6 @@ int runPrint(const std::vector<std::string>& argv, std::ostream& out, std::ostre
     const ReportKind kind = kindNamed(*kindName);
     const auto output = args.value("-o");
     if (!output || !hasEnding(*output, ".pdf")) throw UsageError("give -o OUT.pdf");
-#ifndef VARDENHOLT_CHART_RENDERING
-    (void)out;
-    (void)err;
-    throw UsageError("this build cannot print (it was built without Qt)");
-#else
     const std::string& file = args.positional().front();
     const WorkingCopy copy(file);
     const LoanSummary& s = copy.summary();
@@ -77,6 +72,12 @@ int runPrint(const std::vector<std::string>& argv, std::ostream& out, std::ostre
     const DateValue firstPayment = firstPaymentDate(copy.path()).value_or(0);
     if (kind == ReportKind::Statement && statementPrintsNothing(choices, firstPayment))
         throw UsageError(emptyStatementReason(choices, firstPayment));
+    // Every argument is checked first, so that a build without Qt judges them alike.
+#ifndef VARDENHOLT_CHART_RENDERING
+    (void)out;
+    (void)err;
+    throw UsageError("this build cannot print (it was built without Qt)");
+#else
     const ReportRequest request{kind, choices, args.has("--compact"), copy.header().kind()};
     const std::string error = ui::writeReportPdf(copy.path(), request, *output);
     if (!error.empty()) {

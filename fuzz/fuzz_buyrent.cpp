@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The purchasing dialog on the file as given: load, Calculate with what it shows, OK.
     dir = fresh();
     br::PurchaseDialogTexts dialog = br::LoadPurchaseDialog(dir);
-    (void)br::PurchaseClosingCostTotals(dialog.txtP, dialog.txtR, dialog.txtY, dialog.closeCost);
+    (void)br::PurchaseClosingCostTotals(dialog.txtP, dialog.closeCost);
     const br::MortgageResult mortgage = br::CalculateMortgage(dir, dialog.txtP, dialog.txtR, dialog.txtY);
     if (mortgage.monthsWritten < 0 || mortgage.monthsWritten > br::kMaxMonths) std::abort();
     (void)br::PurchaseDialogOK(dir, dialog);

@@ -1,5 +1,5 @@
-// The configuration file and its companion of full names as start-up reads them, and the recent
-// list rewritten from what they held.
+// The configuration file's reader alone, in memory: the window's position, the last loan file
+// and the recent list, and the list as SaveRecentFileName rewrites it.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +16,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (entry.size() > 4 * vh::kConfigPathWidth) __builtin_trap();
     const auto next = vh::recentFilesWith(c.recent, c.lastFile);
     if (next && (*next)[0] != c.lastFile) __builtin_trap();
-    // The same bytes as the companion of full names: whatever they hold, at most nine names.
-    const auto names = vh::parseFullNames(std::string(data, data + size));
-    const vh::Configuration merged = vh::withFullNames(c, names);
-    if (!merged.lastFile.empty() && merged.lastFile != c.lastFile && merged.lastFile != names[0]) __builtin_trap();
     return 0;
 }

@@ -2,20 +2,19 @@
 // then Update's recomputation in memory, the charts' values, and the year table's edits and Update
 // on a working file in a private folder.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "core/common/money_text.h"
-#include "core/engine/chart_csv.h"
 #include "core/engine/escrow_edits.h"
 #include "core/engine/recompute.h"
 #include "core/engine/row_edits.h"
 #include "core/engine/year_edits.h"
 #include "core/formats/loan_file.h"
 #include "fuzz/fuzz_folder.h"
+#include "fuzz/loan_checks.h"
 
 namespace {
 
@@ -64,30 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)vh::formatMoney(static_cast<double>(row.Rate));
     }
 
-    // Update with the loan panel's values as the opened file sets them.
-    const vh::RecomputeInputs inputs{c.header.kind(), c.header.LoanAmount, c.header.kind().paymentsPerYear()};
-    vh::RecordImage work = image;
-    const vh::RecomputeResult update = vh::recomputeSchedule(work, inputs);
-    if (update.ok()) {
-        // A recomputed file reads back as a loan file with the counted rows.
-        const vh::LoanFileResult back = vh::parseLoanFile(work);
-        if (!back.contents || back.contents->summary.PaymentCount != update.paymentCount ||
-            update.paymentCount < 1)
-            std::abort();
-    }
-
-    // The charts: finite values within their points and an axis with a range, whatever the rows hold.
-    const vh::LoanChartSeries chart =
-        vh::loanChartSeries(image, {inputs.loanKind, inputs.currentLoanAmount, inputs.paymentsPerYear});
-    for (const auto* series : {&chart.scheduled, &chart.withoutEarly}) {
-        if (static_cast<int>(series->size()) > chart.points) std::abort();
-        for (double v : *series)
-            if (!std::isfinite(v)) std::abort();
-    }
-    if (!std::isfinite(chart.yMax) || !(chart.yMax > chart.yMin) || chart.tickSpacing < 1 || chart.labelSpacing < 1)
-        std::abort();
-    (void)vh::loanChartCsv(chart);
-    (void)vh::summaryChartCsv(vh::summaryChartValues(image, inputs.loanKind));
+    // Update with the loan panel's values as the opened file sets them, and the charts.
+    const vh::RecomputeInputs inputs = vh::fuzz::panelInputs(c.header);
+    vh::fuzz::checkUpdate(image, inputs);
+    vh::fuzz::checkCharts(image, inputs);
 
     // The year table's edits, then Update, on the working file.
     const auto& folder = vh::fuzz::folder();

@@ -9,17 +9,13 @@
 
 #include "core/common/file_ops.h"
 #include "core/formats/loan_file.h"
-#include "core/formats/old_format_parser.h"
 #include "core/session/old_format_conversion.h"
 #include "fuzz/fuzz_folder.h"
+#include "fuzz/old_text_items.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    vh::DelimitedTextReader reader(text);
-    std::size_t items = 0;
-    while (auto item = reader.next()) {
-        if (item->size() > size || ++items > size + 1) std::abort();
-    }
+    vh::fuzz::checkItems(text);
 
     const auto& folder = vh::fuzz::folder();
     const std::string program = folder.fresh("program");

@@ -25,7 +25,7 @@ LAYERS = [
     ('gui/main', 10),
     ('app', 11), ('cli', 11), ('desktop', 11),
     ('tests/support', 12), ('benchmarks', 12), ('fuzz', 12),
-    ('tests/gui/support', 13), ('benchmarks/core', 13),
+    ('tests/gui/support', 13), ('benchmarks/core', 13), ('fuzz/cli', 13),
     ('tests/*', 14), ('tests/*/*', 14), ('tests/*/*/*', 14), ('benchmarks/gui', 14),
 ]
 # Folders that must build without Qt.

@@ -4,10 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QRadioButton>
 
-#include "gui/charts/chart.h"
+#include "benchmarks/gui/chart_opening.h"
 #include "tests/gui/support/ui_harness.h"
 
 namespace {
@@ -20,20 +19,8 @@ void openLoanChart(benchmark::State& state, const char* term, bool months) {
         state.SkipWithError("the loan did not open");
         return;
     }
-    for (auto _ : state) {
-        h.window->action("Loanchart")->trigger();
-        auto* chart = h.find<vh::ui::Chart>("Chart");
-        if (!chart) {
-            state.SkipWithError("the chart did not open");
-            return;
-        }
-        chart->repaint();
-        QApplication::processEvents();
-        state.PauseTiming();
-        h.window->closeChartWindows();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        if (!vh::bench::openAndDrawChart(state, h, [&h] { h.window->action("Loanchart")->trigger(); }, "Chart")) return;
 }
 
 void BM_OpenLoanChart_30Years(benchmark::State& state) { openLoanChart(state, "30", false); }

@@ -1,5 +1,6 @@
 #include "core/common/cp1252.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vh {
@@ -39,10 +40,11 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-std::string utf8ToCp1252(std::string_view utf8) {
+std::string utf8ToCp1252(std::string_view utf8, std::size_t maxBytes) {
     std::string out;
+    out.reserve(std::min(utf8.size(), maxBytes));
     std::size_t i = 0;
-    while (i < utf8.size()) {
+    while (i < utf8.size() && out.size() < maxBytes) {
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
         int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
         char32_t cp = 0;
@@ -72,7 +74,16 @@ std::string utf8ToCp1252(std::string_view utf8) {
 
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
-    for (char c : bytes) appendUtf8(out, toCodePoint(static_cast<unsigned char>(c)));
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // A run of ASCII is the same in both.
+        std::size_t end = i;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+        out.append(bytes.data() + i, end - i);
+        if (end < bytes.size()) appendUtf8(out, toCodePoint(static_cast<unsigned char>(bytes[end++])));
+        i = end;
+    }
     return out;
 }
 

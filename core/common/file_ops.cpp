@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -48,20 +49,25 @@ std::string resolveSymbolicLinks(const std::string& path) {
     return current.string();
 }
 
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path, std::uint64_t maxBytes) {
+namespace {
+
+// A regular file's bytes up to `maxBytes`; a longer file gives nullopt, or its first `maxBytes`
+// bytes when `cut` is set.
+std::optional<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::uint64_t maxBytes, bool cut) {
     // Non-blocking, so that a FIFO given as a file name is refused instead of waiting for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (!cut && static_cast<std::uint64_t>(st.st_size) > maxBytes)) {
         ::close(fd);
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), maxBytes)));
     std::uint8_t buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, maxBytes - bytes.size() + 1));
+        const ssize_t n = ::read(fd, buffer, room);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
@@ -69,13 +75,27 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path, 
         }
         if (n == 0) break;
         if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-            ::close(fd);
-            return std::nullopt;
+            if (!cut) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            bytes.insert(bytes.end(), buffer, buffer + (maxBytes - bytes.size()));
+            break;
         }
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
     ::close(fd);
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path, std::uint64_t maxBytes) {
+    return readRegularFile(path, maxBytes, false);
+}
+
+std::optional<std::vector<std::uint8_t>> readFileStart(const std::string& path, std::uint64_t maxBytes) {
+    return readRegularFile(path, maxBytes, true);
 }
 
 namespace {

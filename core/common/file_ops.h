@@ -12,6 +12,9 @@ namespace vh {
 // The whole file, or nullopt when it cannot be read or is larger than `maxBytes`.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path,
                                                        std::uint64_t maxBytes = 1ULL << 30);
+// The first `maxBytes` bytes of a file (all of a shorter one); nullopt when it cannot be read or
+// is no regular file.
+std::optional<std::vector<std::uint8_t>> readFileStart(const std::string& path, std::uint64_t maxBytes);
 
 // Flushed: the new content is on disk before the rename (the user's files). Scratch: the rename
 // alone keeps the file whole when the program dies, without waiting for the disk (the working

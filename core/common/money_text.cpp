@@ -48,18 +48,28 @@ bool smallCentsOf(double value, bool& negative, std::uint64_t& cents) {
     return true;
 }
 
-CentsText centsFromInteger(bool negative, std::uint64_t cents) {
-    CentsText result;
-    result.negative = negative && cents != 0;
-    result.whole = std::to_string(cents / 100);
-    result.cents = {static_cast<char>('0' + cents % 100 / 10), static_cast<char>('0' + cents % 10)};
-    return result;
+// Money text of whole cents, written back to front into one buffer: "$1,234.56", "($25.00)".
+std::string moneyText(bool negative, std::uint64_t cents) {
+    char buffer[40];
+    char* const end = buffer + sizeof buffer;
+    char* p = end;
+    negative = negative && cents != 0;
+    if (negative) *--p = ')';
+    *--p = static_cast<char>('0' + cents % 10);
+    *--p = static_cast<char>('0' + cents / 10 % 10);
+    *--p = '.';
+    std::uint64_t whole = cents / 100;
+    for (int digits = 0; digits == 0 || whole != 0; ++digits, whole /= 10) {
+        if (digits > 0 && digits % 3 == 0) *--p = ',';
+        *--p = static_cast<char>('0' + whole % 10);
+    }
+    *--p = '$';
+    if (negative) *--p = '(';
+    return std::string(p, end);
 }
 
-CentsText centsOf(double value) {
-    bool negative = false;
-    std::uint64_t cents = 0;
-    if (smallCentsOf(value, negative, cents)) return centsFromInteger(negative, cents);
+// Magnitudes of 10^15 and more, which have no fractional digits among their 15 significant ones.
+CentsText largeCentsOf(double value) {
     // Exactly what "%.14e" gives (correctly rounded), without the locale and format parsing.
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
@@ -75,29 +85,8 @@ CentsText centsOf(double value) {
     for (std::size_t i = pos; i < ePos; ++i)
         if (text[i] != '.') digits.push_back(text[i]);
     const int exponent = std::atoi(text.c_str() + ePos + 1);
-    // Magnitudes of 10^15 and more have no fractional digits among their 15.
     result.whole = digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
     result.cents = "00";
-    return result;
-}
-
-CentsText centsOf(Currency value) {
-    CentsText result;
-    const std::int64_t ticks = value.ticks();
-    result.negative = ticks < 0;
-    unsigned __int128 magnitude = ticks < 0 ? static_cast<unsigned __int128>(-static_cast<__int128>(ticks))
-                                            : static_cast<unsigned __int128>(ticks);
-    unsigned __int128 cents = (magnitude + 50) / 100;
-    const unsigned cent = static_cast<unsigned>(cents % 100);
-    unsigned __int128 whole = cents / 100;
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(whole % 10)));
-        whole /= 10;
-    } while (whole != 0);
-    result.whole = digits;
-    result.cents = {static_cast<char>('0' + cent / 10), static_cast<char>('0' + cent % 10)};
-    if (cents == 0) result.negative = false;
     return result;
 }
 
@@ -116,10 +105,19 @@ std::string render(const CentsText& c) {
 
 std::string formatMoney(double value) {
     if (!std::isfinite(value)) return {};
-    return render(centsOf(value));
+    bool negative = false;
+    std::uint64_t cents = 0;
+    if (smallCentsOf(value, negative, cents)) return moneyText(negative, cents);
+    return render(largeCentsOf(value));
 }
 
-std::string formatMoney(Currency value) { return render(centsOf(value)); }
+std::string formatMoney(Currency value) {
+    const std::int64_t ticks = value.ticks();
+    // The magnitude of the most negative amount still fits, and so does adding half a cent.
+    const std::uint64_t magnitude =
+        ticks < 0 ? 0ULL - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
+    return moneyText(ticks < 0, (magnitude + 50) / 100);
+}
 
 std::string formatMoneyText(std::string_view text) {
     auto number = parseNumber(text);
@@ -136,25 +134,30 @@ std::optional<Currency> roundToCents(double value) {
         const auto ticks = static_cast<std::int64_t>(small) * 100;
         return Currency::fromTicks(negative ? -ticks : ticks);
     }
-    const CentsText c = centsOf(value);
-    if (c.whole.size() > 17) return std::nullopt;
-    __int128 cents = 0;
-    for (char d : c.whole) cents = cents * 10 + (d - '0');
-    cents = cents * 100 + (c.cents[0] - '0') * 10 + (c.cents[1] - '0');
-    const __int128 ticks = cents * 100;
-    if (ticks > std::numeric_limits<std::int64_t>::max()) return std::nullopt;
-    return Currency::fromTicks(static_cast<std::int64_t>(c.negative ? -ticks : ticks));
+    // 10^15 dollars and more are 10^19 ticks and more, beyond the money range.
+    return std::nullopt;
 }
 
 std::string plainDecimal(Currency value) {
     const std::int64_t ticks = value.ticks();
     const bool negative = ticks < 0;
-    const unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(ticks) : static_cast<unsigned long long>(ticks);
-    std::string fraction = std::to_string(magnitude % 10000);
-    fraction.insert(0, 4 - fraction.size(), '0');
-    while (fraction.size() > 2 && fraction.back() == '0') fraction.pop_back();
-    return (negative ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
+    std::uint64_t magnitude = negative ? 0ULL - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
+    // Four decimals, trailing zeros dropped down to two.
+    std::uint64_t fraction = magnitude % 10000;
+    int decimals = 4;
+    for (; decimals > 2 && fraction % 10 == 0; --decimals) fraction /= 10;
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    char* p = end;
+    for (int k = 0; k < decimals; ++k, fraction /= 10) *--p = static_cast<char>('0' + fraction % 10);
+    *--p = '.';
+    magnitude /= 10000;
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative) *--p = '-';
+    return std::string(p, end);
 }
 
 }  // namespace vh

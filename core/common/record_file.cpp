@@ -24,6 +24,12 @@ void RecordImage::write(long number, const Record& record) {
     std::copy(record.begin(), record.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
+RecordImage RecordImage::firstRecords(std::vector<std::uint8_t> bytes, long count) {
+    RecordImage image(std::move(bytes));
+    image.truncate(std::min(image.recordCount(), count));
+    return image;
+}
+
 void RecordImage::truncate(long count) {
     if (count < 0) count = 0;
     const auto size = static_cast<std::size_t>(count) * kRecordSize;

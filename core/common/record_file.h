@@ -17,6 +17,8 @@ class RecordImage {
 public:
     RecordImage() = default;
     explicit RecordImage(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    // The whole records among `bytes`, at most `count` of them.
+    static RecordImage firstRecords(std::vector<std::uint8_t> bytes, long count);
 
     std::optional<Record> read(long number) const;
     void write(long number, const Record& record);

@@ -15,16 +15,17 @@ long floorDiv(long a, long b) { return a / b - ((a % b != 0) && ((a < 0) != (b <
 }  // namespace
 
 int elapsedPeriods(DateValue start, DateValue today, int paymentsPerYear) {
-    if (paymentsPerYear == 26) {
-        // Day 1 (1899-12-31) was a Sunday, so the Sundays up to day x number floor((x - 1) / 7) + c.
-        const long s = static_cast<long>(std::floor(start));
-        const long t = static_cast<long>(std::floor(today));
-        const long sundays = floorDiv(t - 1, 7) - floorDiv(s - 1, 7);
-        return static_cast<int>(floorDiv(sundays, 2));
-    }
     const auto s = civilFromSerial(start);
     const auto t = civilFromSerial(today);
+    // A value that is no date (a damaged file's start date) counts no period.
     if (!s || !t) return 0;
+    if (paymentsPerYear == 26) {
+        // Day 1 (1899-12-31) was a Sunday, so the Sundays up to day x number floor((x - 1) / 7) + c.
+        const long first = static_cast<long>(std::floor(start));
+        const long last = static_cast<long>(std::floor(today));
+        const long sundays = floorDiv(last - 1, 7) - floorDiv(first - 1, 7);
+        return static_cast<int>(floorDiv(sundays, 2));
+    }
     return 12 * (t->year - s->year) + t->month - s->month;
 }
 

@@ -27,7 +27,8 @@ EditStatus editEscrow(const std::string& workingFile, int payNo, Change change) 
     try {
         change(*row);
         if (!rows.put(payNo, *row)) return EditStatus::WriteFailed;
-        return carryBalances(rows, payNo + 1, row->EscrowBalance);
+        const EditStatus carried = carryBalances(rows, payNo + 1, row->EscrowBalance);
+        return carried == EditStatus::Done ? rows.save() : carried;
     } catch (const CurrencyOverflow&) {
         return EditStatus::InvalidValue;
     }
@@ -66,6 +67,7 @@ CopyDownResult copyDownEscrowPayment(const std::string& workingFile, int payNo, 
     }
     try {
         result.status = carryBalances(rows, payNo, before);
+        if (result.status == EditStatus::Done) result.status = rows.save();
     } catch (const CurrencyOverflow&) {
         result.status = EditStatus::InvalidValue;
     }

@@ -107,6 +107,7 @@ ExtraPaymentRangeResult writeExtraPaymentRange(const std::string& workingFile, c
         if (!rows.put(n, *row)) return failed(describeEdit(EditStatus::WriteFailed));
         ++result.rowsWritten;
     }
+    if (rows.save() != EditStatus::Done) return failed(describeEdit(EditStatus::WriteFailed));
     return result;
 }
 

@@ -17,7 +17,7 @@ EditStatus setExtraPayment(const std::string& workingFile, int payNo, Currency a
     auto row = rows.row(payNo);
     if (!row) return EditStatus::NoSuchPayment;
     row->ExtraPayment = roundedToCents(amount);
-    return rows.put(payNo, *row) ? EditStatus::Done : EditStatus::WriteFailed;
+    return rows.put(payNo, *row) ? rows.save() : EditStatus::WriteFailed;
 }
 
 CopyDownResult copyDownWithinYear(WorkingRows& rows, int payNo, int paymentsPerYear,
@@ -44,7 +44,10 @@ CopyDownResult copyDownWithinYear(WorkingRows& rows, int payNo, int paymentsPerY
 CopyDownResult copyDownExtraPayment(const std::string& workingFile, int payNo, Currency value, int paymentsPerYear) {
     WorkingRows rows;
     if (auto s = rows.open(workingFile); s != EditStatus::Done) return CopyDownResult{s, 0};
-    return copyDownWithinYear(rows, payNo, paymentsPerYear, [value](ScheduleRow& r) { r.ExtraPayment = value; });
+    CopyDownResult result =
+        copyDownWithinYear(rows, payNo, paymentsPerYear, [value](ScheduleRow& r) { r.ExtraPayment = value; });
+    if (result.status == EditStatus::Done) result.status = rows.save();
+    return result;
 }
 
 EditStatus setPaymentDate(const std::string& workingFile, int payNo, DateValue date) {
@@ -53,7 +56,7 @@ EditStatus setPaymentDate(const std::string& workingFile, int payNo, DateValue d
     auto row = rows.row(payNo);
     if (!row) return EditStatus::NoSuchPayment;
     row->PayDate = date;
-    return rows.put(payNo, *row) ? EditStatus::Done : EditStatus::WriteFailed;
+    return rows.put(payNo, *row) ? rows.save() : EditStatus::WriteFailed;
 }
 
 Currency yearExtraPaymentTotal(const std::string& workingFile, int year, int paymentsPerYear) {

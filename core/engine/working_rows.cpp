@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/file_ops.h"
+#include "core/formats/loan_file_save.h"
 
 namespace vh {
 
@@ -19,28 +20,60 @@ std::string describeEdit(EditStatus status) {
     return {};
 }
 
+namespace {
+
+// Up to this many changed records are written in place; more rewrite the whole file.
+constexpr std::size_t kInPlaceRecords = 32;
+
+}  // namespace
+
 EditStatus WorkingRows::open(const std::string& path) {
-    if (!fileExists(path) || !file_.open(path)) return EditStatus::NoFile;
-    const auto header = file_.read(kHeaderRecord);
-    const auto summary = file_.read(kSummaryRecord);
+    if (!fileExists(path)) return EditStatus::NoFile;
+    auto bytes = readWholeFile(path, kMaxLoanFileBytes);
+    if (!bytes) return EditStatus::NoFile;
+    path_ = path;
+    image_ = RecordImage(std::move(*bytes));
+    changed_.clear();
+    const auto header = image_.read(kHeaderRecord);
+    const auto summary = image_.read(kSummaryRecord);
     if (!header || !summary) return EditStatus::NotALoanFile;
     header_ = LoanHeader::decode(*header);
     summary_ = LoanSummary::decode(*summary);
-    count_ = std::clamp<long>(summary_.PaymentCount, 0, std::max(0L, file_.recordCount() - 10));
+    count_ = std::clamp<long>(summary_.PaymentCount, 0, std::max(0L, image_.recordCount() - 10));
     return EditStatus::Done;
 }
 
 std::optional<ScheduleRow> WorkingRows::row(long payNo) const {
     if (!hasPayment(payNo)) return std::nullopt;
-    auto r = file_.read(rowRecord(payNo));
+    auto r = image_.read(rowRecord(payNo));
     if (!r) return std::nullopt;
     return ScheduleRow::decode(*r);
 }
 
 bool WorkingRows::put(long payNo, const ScheduleRow& row) {
-    return hasPayment(payNo) && file_.write(rowRecord(payNo), row.encode());
+    if (!hasPayment(payNo)) return false;
+    image_.write(rowRecord(payNo), row.encode());
+    changed_.push_back(rowRecord(payNo));
+    return true;
 }
 
-bool WorkingRows::putSummary() { return file_.write(kSummaryRecord, summary_.encode()); }
+void WorkingRows::putSummary() {
+    image_.write(kSummaryRecord, summary_.encode());
+    changed_.push_back(kSummaryRecord);
+}
+
+EditStatus WorkingRows::save() {
+    if (changed_.empty()) return EditStatus::Done;
+    bool written = false;
+    if (changed_.size() <= kInPlaceRecords) {
+        RecordFile file;
+        written = fileExists(path_) && file.open(path_);
+        for (long record : changed_) written = written && file.write(record, *image_.read(record));
+    } else {
+        written = writeFileAtomically(path_, image_.bytes(), Durability::Scratch);
+    }
+    changed_.clear();
+    return written ? EditStatus::Done : EditStatus::WriteFailed;
+}
 
 }  // namespace vh

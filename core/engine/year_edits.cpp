@@ -45,10 +45,7 @@ YearRateResult setYearRate(const std::string& workingFile, int year, double rate
     result.paymentText = formatMoney(*payment);
 
     rows.summary().RateChanged = 1;
-    if (!rows.putSummary()) {
-        result.status = EditStatus::WriteFailed;
-        return result;
-    }
+    rows.putSummary();
     for (long n = first; n <= rows.paymentCount(); ++n) {
         auto row = rows.row(n);
         if (!row) break;
@@ -60,6 +57,7 @@ YearRateResult setYearRate(const std::string& workingFile, int year, double rate
             return result;
         }
     }
+    result.status = rows.save();
     return result;
 }
 
@@ -84,6 +82,7 @@ YearPaymentResult setYearPayment(const std::string& workingFile, int year, int p
         }
         ++result.rowsWritten;
     }
+    if ((result.status = rows.save()) != EditStatus::Done) return result;
     result.pendingIncrease = result.rowsWritten * (amount.toDouble() - static_cast<double>(rows.summary().BasePayment));
     return result;
 }
@@ -94,7 +93,8 @@ EditStatus addPaymentIncrease(const std::string& workingFile, double pendingIncr
     const float sum = static_cast<float>(static_cast<double>(rows.summary().PaymentIncrease) + pendingIncrease);
     if (!std::isfinite(sum)) return EditStatus::InvalidValue;
     rows.summary().PaymentIncrease = sum;
-    return rows.putSummary() ? EditStatus::Done : EditStatus::WriteFailed;
+    rows.putSummary();
+    return rows.save();
 }
 
 }  // namespace vh

@@ -8,7 +8,8 @@ namespace vh {
 
 namespace {
 
-std::optional<ScheduleRow> readRow(const RecordFile& file, long record) {
+template <class Records>
+std::optional<ScheduleRow> readRow(const Records& file, long record) {
     const auto r = file.read(record);
     if (!r) return std::nullopt;
     return ScheduleRow::decode(*r);
@@ -31,10 +32,9 @@ void finish(PeriodTotals& t, bool reverseMortgage) {
     t.yearTotalPay = reverseMortgage ? t.extra : t.interest + t.principal + t.extra;
 }
 
-}  // namespace
-
-std::optional<PeriodTotals> financialYearTotals(const RecordFile& file, int paymentCount, int paymentsPerYear,
-                                                int year, bool reverseMortgage) {
+template <class Records>
+std::optional<PeriodTotals> yearTotals(const Records& file, int paymentCount, int paymentsPerYear, int year,
+                                       bool reverseMortgage) {
     if (year < 1 || paymentsPerYear < 1) return std::nullopt;
     try {
         PeriodTotals t;
@@ -60,8 +60,9 @@ std::optional<PeriodTotals> financialYearTotals(const RecordFile& file, int paym
     }
 }
 
-std::optional<CalendarPeriod> findCalendarPeriod(const RecordFile& file, int paymentCount, int paymentsPerYear,
-                                                 int calendarYearWanted) {
+template <class Records>
+std::optional<CalendarPeriod> calendarPeriod(const Records& file, int paymentCount, int paymentsPerYear,
+                                             int calendarYearWanted) {
     const long lastPayment = rowRecord(paymentCount);
     for (long rec = kFirstRowRecord; rec <= lastPayment; ++rec) {
         const auto row = readRow(file, rec);
@@ -82,8 +83,8 @@ std::optional<CalendarPeriod> findCalendarPeriod(const RecordFile& file, int pay
     return std::nullopt;
 }
 
-std::optional<PeriodTotals> calendarPeriodTotals(const RecordFile& file, const CalendarPeriod& period,
-                                                 bool reverseMortgage) {
+template <class Records>
+std::optional<PeriodTotals> periodTotals(const Records& file, const CalendarPeriod& period, bool reverseMortgage) {
     try {
         PeriodTotals t;
         for (long rec = period.first; rec <= period.last; ++rec)
@@ -97,6 +98,38 @@ std::optional<PeriodTotals> calendarPeriodTotals(const RecordFile& file, const C
     } catch (const CurrencyOverflow&) {
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<PeriodTotals> financialYearTotals(const RecordFile& file, int paymentCount, int paymentsPerYear,
+                                                int year, bool reverseMortgage) {
+    return yearTotals(file, paymentCount, paymentsPerYear, year, reverseMortgage);
+}
+
+std::optional<PeriodTotals> financialYearTotals(const RecordImage& file, int paymentCount, int paymentsPerYear,
+                                                int year, bool reverseMortgage) {
+    return yearTotals(file, paymentCount, paymentsPerYear, year, reverseMortgage);
+}
+
+std::optional<CalendarPeriod> findCalendarPeriod(const RecordFile& file, int paymentCount, int paymentsPerYear,
+                                                 int calendarYearWanted) {
+    return calendarPeriod(file, paymentCount, paymentsPerYear, calendarYearWanted);
+}
+
+std::optional<CalendarPeriod> findCalendarPeriod(const RecordImage& file, int paymentCount, int paymentsPerYear,
+                                                 int calendarYearWanted) {
+    return calendarPeriod(file, paymentCount, paymentsPerYear, calendarYearWanted);
+}
+
+std::optional<PeriodTotals> calendarPeriodTotals(const RecordFile& file, const CalendarPeriod& period,
+                                                 bool reverseMortgage) {
+    return periodTotals(file, period, reverseMortgage);
+}
+
+std::optional<PeriodTotals> calendarPeriodTotals(const RecordImage& file, const CalendarPeriod& period,
+                                                 bool reverseMortgage) {
+    return periodTotals(file, period, reverseMortgage);
 }
 
 }  // namespace vh

@@ -1,5 +1,6 @@
 #pragma once
-// The totals under the year table, read record by record from the working file.
+// The totals under the year table, read record by record from the working file (or its image
+// in memory).
 
 #include <optional>
 
@@ -25,6 +26,8 @@ struct PeriodTotals {
 // last row's value instead of a sum. Nullopt when a sum leaves the money range.
 std::optional<PeriodTotals> financialYearTotals(const RecordFile& file, int paymentCount, int paymentsPerYear,
                                                 int year, bool reverseMortgage);
+std::optional<PeriodTotals> financialYearTotals(const RecordImage& file, int paymentCount, int paymentsPerYear,
+                                                int year, bool reverseMortgage);
 
 // The rows whose payment dates fall in one calendar year: records first..last.
 struct CalendarPeriod {
@@ -34,9 +37,13 @@ struct CalendarPeriod {
 };
 std::optional<CalendarPeriod> findCalendarPeriod(const RecordFile& file, int paymentCount, int paymentsPerYear,
                                                  int calendarYearWanted);
+std::optional<CalendarPeriod> findCalendarPeriod(const RecordImage& file, int paymentCount, int paymentsPerYear,
+                                                 int calendarYearWanted);
 
 // Totals over records first..last of a calendar period.
 std::optional<PeriodTotals> calendarPeriodTotals(const RecordFile& file, const CalendarPeriod& period,
+                                                 bool reverseMortgage);
+std::optional<PeriodTotals> calendarPeriodTotals(const RecordImage& file, const CalendarPeriod& period,
                                                  bool reverseMortgage);
 
 }  // namespace vh

@@ -1,5 +1,7 @@
 #include "core/formats/config_file.h"
 
+#include <string_view>
+
 #include "core/common/file_ops.h"
 #include "core/common/record_file.h"
 
@@ -32,10 +34,11 @@ std::string escapeLine(const std::string& path) {
     return out;
 }
 
-std::string unescapeLine(const std::string& line) {
+std::string unescapeLine(std::string_view line) {
     std::string out;
+    out.reserve(line.size());
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const std::string code = line.substr(i, 3);
+        const std::string_view code = line.substr(i, 3);
         if (code == "%25") out += '%';
         else if (code == "%0A") out += '\n';
         else if (code == "%0D") out += '\r';
@@ -127,7 +130,7 @@ FullNames parseFullNames(const std::string& text) {
         if (start >= text.size()) break;
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        name = unescapeLine(text.substr(start, end - start));
+        name = unescapeLine(std::string_view(text).substr(start, end - start));
         start = end + 1;
     }
     return names;

@@ -1,18 +1,24 @@
 #include "core/formats/old_format_parser.h"
 
+#include <algorithm>
+
 namespace vh {
 
 std::string DelimitedTextReader::delimited(char close) {
     ++pos_;  // the opening quote or "#"
     const std::size_t start = pos_;
-    while (!atEnd() && peek() != close) ++pos_;
+    pos_ = std::min(text_.find(close, pos_), text_.size());
     std::string item(text_.substr(start, pos_ - start));
     if (!atEnd()) ++pos_;
     return item;
 }
 
+std::size_t DelimitedTextReader::separatorFrom(std::size_t from) const {
+    return std::min(text_.find_first_of(",\r\n", from), text_.size());
+}
+
 void DelimitedTextReader::finishItem() {
-    while (!atEnd() && peek() != ',' && !isBreak(peek())) ++pos_;
+    pos_ = separatorFrom(pos_);
     if (atEnd()) {
         afterComma_ = false;
         return;
@@ -43,7 +49,7 @@ std::optional<std::string> DelimitedTextReader::next() {
         item = delimited('#');
     } else {
         const std::size_t start = pos_;
-        while (!atEnd() && peek() != ',' && !isBreak(peek())) ++pos_;
+        pos_ = separatorFrom(pos_);
         std::size_t end = pos_;
         while (end > start && isBlank(text_[end - 1])) --end;
         item = std::string(text_.substr(start, end - start));

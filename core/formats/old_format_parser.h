@@ -21,6 +21,8 @@ private:
     char peek() const { return text_[pos_]; }
     static bool isBreak(char c) { return c == '\r' || c == '\n'; }
     static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+    // The first comma or line break from `from` on, or the end of the text.
+    std::size_t separatorFrom(std::size_t from) const;
     // Skips what is left up to the separator after an item and the separator itself.
     void finishItem();
     std::string delimited(char close);

@@ -1,5 +1,7 @@
 #include "core/session/handoff_request.h"
 
+#include "core/common/file_ops.h"
+
 namespace vh {
 
 namespace {
@@ -53,6 +55,11 @@ std::optional<HandOffRequest> parseHandOffRequest(std::span<const std::uint8_t> 
     }
     if (!request.path.empty() && request.path.front() != '/') return std::nullopt;
     return request;
+}
+
+HandOffAction handOffAction(const HandOffRequest& request) {
+    if (request.path.empty()) return HandOffAction::ShowWindow;
+    return isRegularFile(request.path) ? HandOffAction::Open : HandOffAction::Ignore;
 }
 
 }  // namespace vh

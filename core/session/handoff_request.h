@@ -22,4 +22,9 @@ std::optional<HandOffRequest> parseHandOffRequest(std::span<const std::uint8_t> 
 
 inline constexpr std::size_t kMaxHandOffPath = 4096;
 
+// What a request asks once its turn comes: only to show the window, to open a regular file (or a
+// link to one), or nothing, for a name that is no regular file now (a folder, a device, gone).
+enum class HandOffAction { ShowWindow, Open, Ignore };
+HandOffAction handOffAction(const HandOffRequest& request);
+
 }  // namespace vh

@@ -69,14 +69,8 @@ long integerItem(const std::string& text, const char* what) {
     return static_cast<long>(rounded);
 }
 
-struct Converted {
-    RecordImage image;
-    ConvertedLoan loan;
-    ImportTerms terms;
-};
-
-Converted convertText(std::string_view text, TermUnit panelUnit) {
-    Converted c;
+OldTextLoan convertText(std::string_view text, TermUnit panelUnit) {
+    OldTextLoan c;
     ItemSource items(text);
     if (items.next("the loan name") != "Loan Name: ") invalid("the first item is not \"Loan Name: \"");
     const std::string description = items.next("the loan name");
@@ -186,6 +180,17 @@ std::string keptTextPath(const std::string& path) {
     return (p.parent_path() / (name + "original.vdh")).string();
 }
 
+std::optional<OldTextLoan> convertOldText(std::string_view text, TermUnit panelUnit, std::string& reason) {
+    try {
+        return convertText(text, panelUnit);
+    } catch (const Invalid& e) {
+        reason = e.reason;
+    } catch (const CurrencyOverflow&) {
+        reason = "an amount is outside the money range";
+    }
+    return std::nullopt;
+}
+
 ConversionResult convertOldLoanFile(const std::string& programFolder, const std::string& path, TermUnit panelUnit) {
     ConversionResult result;
     const std::string oldCopy = joinPath(programFolder, kOldFileCopyName);
@@ -207,17 +212,13 @@ ConversionResult convertOldLoanFile(const std::string& programFolder, const std:
     if (!text) return fail("cannot read " + path);
     if (!writeFileAtomically(oldCopy, *text)) return fail("cannot copy " + path + " into the program folder", true);
 
-    Converted c;
-    try {
-        c = convertText(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), panelUnit);
-    } catch (const Invalid& e) {
-        return fail(e.reason);
-    } catch (const CurrencyOverflow&) {
-        return fail("an amount is outside the money range");
-    }
+    std::string reason;
+    auto converted =
+        convertOldText(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), panelUnit, reason);
+    if (!converted) return fail(reason);
+    OldTextLoan& c = *converted;
     if (!writeFileAtomically(temp, c.image.bytes())) return fail("cannot write the converted records", true);
 
-    std::string reason;
     if (!importLoad(c.image, c.terms, reason)) return fail(reason);
     const std::string kept = keptTextPath(path);
     std::string why;

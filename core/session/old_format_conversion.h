@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/currency.h"
@@ -37,6 +38,17 @@ struct ConvertedLoan {
     std::string keptTextPath;  // the old text, kept beside the opened file
     LoanSummary summary;
 };
+
+// The old text read into the record format, before its rows are recomputed (importLoad).
+struct OldTextLoan {
+    RecordImage image;
+    ConvertedLoan loan;  // its counts, summary and kept text's name are set by convertOldLoanFile
+    ImportTerms terms;
+};
+
+// The old text held in memory, read as convertOldLoanFile reads it; nullopt (with `reason`) when it is no
+// old loan file.
+std::optional<OldTextLoan> convertOldText(std::string_view text, TermUnit panelUnit, std::string& reason);
 
 struct ConversionResult {
     std::optional<ConvertedLoan> loan;

@@ -48,9 +48,9 @@ std::vector<int> YearTableEditor::calendarYears() const {
     const auto r = file.read(kSummaryRecord);
     if (!r) return years;
     const LoanSummary summary = LoanSummary::decode(*r);
-    // A schedule spans at most 32,767 biweekly payments, about 1,260 years; a damaged summary
-    // must not fill the list with more.
-    if (summary.FirstCalendarYear > 0 && summary.LastCalendarYear - summary.FirstCalendarYear <= 1300)
+    // The longest schedule, 32,767 monthly payments, spans 2,732 calendar years at most; a
+    // damaged summary must not fill the list with more.
+    if (summary.FirstCalendarYear > 0 && summary.LastCalendarYear - summary.FirstCalendarYear <= 2731)
         for (int y = summary.FirstCalendarYear; y <= summary.LastCalendarYear; ++y) years.push_back(y);
     return years;
 }

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QThread>
 
-#include "core/common/file_ops.h"
+#include "core/session/handoff_request.h"
 
 namespace vh::ui {
 
@@ -40,8 +40,7 @@ void HandOffQueue::handleNext() {
     }
     const QString path = waiting_.front();
     waiting_.pop_front();
-    // A name that is no regular file now (a folder, a device, gone) is no request to open.
-    if (!path.isEmpty() && !isRegularFile(path.toStdString())) return;
+    if (handOffAction(HandOffRequest{path.toStdString()}) == HandOffAction::Ignore) return;
     handling_ = true;
     open_(path);
     handling_ = false;

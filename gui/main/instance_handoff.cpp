@@ -17,6 +17,10 @@ namespace {
 constexpr int kWaitMs = 3000;
 // A request is one path; anything longer is no request of ours.
 constexpr qsizetype kMaxRequestBytes = 64 * 1024;
+// Requests read at once. A client that opens more finds them closed at once, so that no number of
+// connections takes the program's last free files: an accept that finds none stops Qt's server for
+// good, and no second start could reach the program again.
+constexpr int kMaxRequestsRead = 16;
 // The room a Unix socket's path has (sun_path), less its terminating zero.
 constexpr qsizetype kMaxSocketPath = 107;
 
@@ -45,11 +49,18 @@ bool HandOffServer::listen(const QString& programFolder) {
 
 void HandOffServer::accept() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        if (requestsRead_ >= kMaxRequestsRead) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         // A request is whole when its sender closes the connection; one that is too long or
         // takes too long is dropped unread.
+        ++requestsRead_;
         auto* request = new QByteArray;
         auto* limit = new QTimer(socket);
         connect(socket, &QObject::destroyed, [request] { delete request; });
+        connect(socket, &QObject::destroyed, this, [this] { --requestsRead_; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         auto drop = [socket, request] {
             request->clear();
@@ -62,6 +73,7 @@ void HandOffServer::accept() {
             if (request->size() > kMaxRequestBytes) drop();
         });
         connect(socket, &QLocalSocket::readChannelFinished, this, [this, socket, request] {
+            if (!socket->isOpen()) return;  // dropped
             request->append(socket->readAll());
             const auto* data = reinterpret_cast<const std::uint8_t*>(request->constData());
             const auto parsed = parseHandOffRequest({data, static_cast<std::size_t>(request->size())});

@@ -29,6 +29,7 @@ signals:
 private:
     void accept();
     QLocalServer* server_;
+    int requestsRead_ = 0;  // connections open and not yet dropped
 };
 
 // The second start's side: true when the running program took the request.

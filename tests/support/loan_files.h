@@ -31,16 +31,21 @@ inline bool writeLoanFile(const std::string& path, const std::string& amount = "
     return out.loan && writeFileAtomically(path, out.loan->file.bytes());
 }
 
-// An old comma-delimited loan text: 360 monthly payments of $599.55 on $100,000 at 6 %.
-inline std::string oldLoanText() {
+// An old comma-delimited loan text on $100,000 at 6 %: by default 360 monthly payments of
+// $599.55, else `payments` monthly payments of `payment`.
+inline std::string oldLoanText(int payments = 360, const std::string& payment = "599.55") {
     std::ostringstream t;
-    t << "\"Loan Name: \",\"Old house\"\r\n\"Loan Amount: \",100000\r\n\"Interest Rate: \",6\r\n"
-         "\"Years in Loan: \",30\r\n\"Starting Date: \",#2004-01-15#\r\n\"Loan Type: \",\"Fixed Rate\"\r\n";
-    for (int n = 1; n <= 360; ++n) {
+    t << "\"Loan Name: \",\"Old house\"\r\n\"Loan Amount: \",100000\r\n\"Interest Rate: \",6\r\n";
+    if (payments % 12 == 0)
+        t << "\"Years in Loan: \"," << payments / 12 << "\r\n";
+    else
+        t << "\"Months in Loan: \"," << payments << "\r\n";
+    t << "\"Starting Date: \",#2004-01-15#\r\n\"Loan Type: \",\"Fixed Rate\"\r\n";
+    for (int n = 1; n <= payments; ++n) {
         const int month = (n % 12) + 1;
         const int year = 2004 + n / 12;
-        t << "\"\",\"Pay No. " << n << "\",#" << year << "-" << (month < 10 ? "0" : "") << month
-          << "-15#,6,599.55,0,0,0,0\r\n";
+        t << "\"\",\"Pay No. " << n << "\",#" << year << "-" << (month < 10 ? "0" : "") << month << "-15#,6," << payment
+          << ",0,0,0,0\r\n";
     }
     t << "\"*****\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
     return t.str();

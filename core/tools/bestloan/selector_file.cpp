@@ -1,7 +1,6 @@
 #include "core/tools/bestloan/selector_file.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "core/common/file_ops.h"
 
@@ -11,16 +10,23 @@ const char* const kSelectorFileName = "Best_Loan_Selector_File.tmp";
 
 std::string selectorPath(const std::string& folder) { return joinPath(folder, kSelectorFileName); }
 
+namespace {
+
+constexpr std::size_t kLayoutBytes = static_cast<std::size_t>(kLastRecord) * kRecordSize;
+
+}  // namespace
+
 SelectorImage SelectorImage::load(const std::string& folder) {
-    SelectorImage s;
-    s.path_ = selectorPath(folder);
+    const std::string path = selectorPath(folder);
     // One read of the records the layout defines; whatever follows them is never looked at.
-    std::ifstream in(s.path_, std::ios::binary);
-    if (!in) return s;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kLastRecord) * kRecordSize);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)) / kRecordSize * kRecordSize);
-    s.image_ = RecordImage(std::move(bytes));
+    SelectorImage s = fromBytes(readFileStart(path, kLayoutBytes).value_or(std::vector<std::uint8_t>()));
+    s.path_ = path;
+    return s;
+}
+
+SelectorImage SelectorImage::fromBytes(std::vector<std::uint8_t> bytes) {
+    SelectorImage s;
+    s.image_ = RecordImage::firstRecords(std::move(bytes), kLastRecord);
     return s;
 }
 
@@ -55,6 +61,8 @@ void SelectorImage::setCloseCost(Loan loan, const SelectorCloseCost& cost) {
 
 // Rewritten at every edit like the working file: the rename keeps it whole, without waiting
 // for the disk.
-bool SelectorImage::save() const { return writeFileAtomically(path_, image_.bytes(), Durability::Scratch); }
+bool SelectorImage::save() const {
+    return !path_.empty() && writeFileAtomically(path_, image_.bytes(), Durability::Scratch);
+}
 
 }  // namespace vh::bestloan

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/common/record_file.h"
 #include "core/tools/bestloan/selector_records.h"
@@ -19,6 +20,9 @@ class SelectorImage {
 public:
     // The file in `folder`; a missing or unreadable file reads as an empty one.
     static SelectorImage load(const std::string& folder);
+    // A file's bytes held in memory, kept as `load` keeps them: the whole records of the layout.
+    // Its path is empty, so it is never saved.
+    static SelectorImage fromBytes(std::vector<std::uint8_t> bytes);
 
     // Record 1, or a header with nothing computed when the file is too short to hold it.
     SelectorHeader header() const;

@@ -48,18 +48,19 @@ bool soundRows(const RecordImage& image, Loan loan, int count) {
 }  // namespace
 
 StoredComparison ReadStoredComparison(const std::string& folder) {
-    StoredComparison stored;
     const std::string path = selectorPath(folder);
-    if (!fileExists(path)) return stored;
-    const auto bytes = readWholeFile(path, kLayoutBytes);
-    if (!bytes) {
-        stored.state = StoredState::Damaged;
-        return stored;
-    }
-    if (bytes->empty()) return stored;
+    if (!fileExists(path)) return {};
+    auto bytes = readWholeFile(path, kLayoutBytes);
+    if (!bytes) return {StoredState::Damaged, {}};
+    return parseStoredComparison(std::move(*bytes));
+}
+
+StoredComparison parseStoredComparison(std::vector<std::uint8_t> bytes) {
+    StoredComparison stored;
+    if (bytes.empty()) return stored;
     stored.state = StoredState::Damaged;
-    if (bytes->size() % kRecordSize != 0) return stored;
-    const RecordImage image(*bytes);
+    if (bytes.size() % kRecordSize != 0 || bytes.size() > kLayoutBytes) return stored;
+    const RecordImage image(std::move(bytes));
     const Record head = *image.read(kHeaderRecord);
     const Currency amount = getCurrency(head, 8);
     if (amount == Currency()) {

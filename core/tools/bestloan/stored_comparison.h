@@ -2,7 +2,9 @@
 // The comparison the selector file keeps between two openings of the window: what the window
 // restores, or the finding that the file cannot be trusted and a fresh comparison must start.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/tools/bestloan/selector_records.h"
 
@@ -23,5 +25,7 @@ struct StoredComparison {
 // and the layout, the term units, the break-even index, a start date and amounts that can be
 // shown, and the rows 1 to N of each computed loan.
 StoredComparison ReadStoredComparison(const std::string& folder);
+// The same check on the file's bytes held in memory.
+StoredComparison parseStoredComparison(std::vector<std::uint8_t> bytes);
 
 }  // namespace vh::bestloan

@@ -15,18 +15,23 @@ const char* const kBuyRentFileName = "Buy_Vs_Rent_File.tmp";
 
 std::string buyRentPath(const std::string& folder) { return joinPath(folder, kBuyRentFileName); }
 
+namespace {
+
+// The records the layout defines; whatever follows them is never looked at.
+constexpr std::size_t kLayoutBytes = static_cast<std::size_t>(kLastRecord) * kRecordSize;
+
+}  // namespace
+
 BuyRentImage BuyRentImage::load(const std::string& folder) {
+    const std::string path = buyRentPath(folder);
+    BuyRentImage b = fromBytes(readFileStart(path, kLayoutBytes).value_or(std::vector<std::uint8_t>()));
+    b.path_ = path;
+    return b;
+}
+
+BuyRentImage BuyRentImage::fromBytes(std::vector<std::uint8_t> bytes) {
     BuyRentImage b;
-    b.path_ = buyRentPath(folder);
-    RecordFile file;
-    if (!file.open(b.path_, true)) return b;
-    const long count = std::min(file.recordCount(), kLastRecord);
-    b.image_.reserve(count);
-    for (long n = 1; n <= count; ++n) {
-        auto record = file.read(n);
-        if (!record) break;
-        b.image_.write(n, *record);
-    }
+    b.image_ = RecordImage::firstRecords(std::move(bytes), kLastRecord);
     return b;
 }
 
@@ -59,7 +64,7 @@ void BuyRentImage::setMonth(int k, const BuyRentMonth& month) {
 }
 
 bool BuyRentImage::save(Durability durability) const {
-    return writeFileAtomically(path_, image_.bytes(), durability);
+    return !path_.empty() && writeFileAtomically(path_, image_.bytes(), durability);
 }
 
 bool BuyRentImage::damaged() const {
@@ -89,23 +94,31 @@ Currency amountOf(const std::string& text) { return parseCurrency(text).value_or
 
 }  // namespace
 
+std::optional<OwningRentingTexts> savedComparison(const BuyRentImage& file) {
+    if (file.damaged()) return std::nullopt;
+    const BuyRentInfo info = file.info().value_or(BuyRentInfo{});
+    if (info.LoanAmount == Currency() && info.MonthlyRent == Currency()) return std::nullopt;
+    OwningRentingTexts fields;
+    fields.txtRent = formatMoney(info.MonthlyRent);
+    fields.txtRRate = rateText(info.RentIncreaseRate);
+    fields.txtRentOther = formatMoney(info.OtherMonthlyFees);
+    fields.txtMonthlyMortgage = formatMoney(info.MonthlyPayment);
+    fields.txtPropertyTax = formatMoney(info.PropertyTaxes);
+    fields.txtHomeInsurance = formatMoney(info.HomeInsurance);
+    fields.txtOtherCost = formatMoney(info.OtherPayments);
+    return fields;
+}
+
 OpenResult OpenBuyRent(const std::string& folder) {
     OpenResult result;
     BuyRentImage file = BuyRentImage::load(folder);
-    if (file.damaged()) file.records() = RecordImage();
-    const BuyRentInfo info = file.info().value_or(BuyRentInfo{});
-    if (info.LoanAmount != Currency() || info.MonthlyRent != Currency()) {
+    if (auto saved = savedComparison(file)) {
         result.restored = true;
-        result.fields.txtRent = formatMoney(info.MonthlyRent);
-        result.fields.txtRRate = rateText(info.RentIncreaseRate);
-        result.fields.txtRentOther = formatMoney(info.OtherMonthlyFees);
-        result.fields.txtMonthlyMortgage = formatMoney(info.MonthlyPayment);
-        result.fields.txtPropertyTax = formatMoney(info.PropertyTaxes);
-        result.fields.txtHomeInsurance = formatMoney(info.HomeInsurance);
-        result.fields.txtOtherCost = formatMoney(info.OtherPayments);
+        result.fields = std::move(*saved);
         result.ok = true;
         return result;
     }
+    if (file.damaged()) file.records() = RecordImage();
     BuyRentInfo fresh;
     fresh.SellingCostRate = 6;
     fresh.FederalTaxRate = 31;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/common/file_ops.h"
 #include "core/common/record_file.h"
@@ -20,6 +21,9 @@ class BuyRentImage {
 public:
     // A missing or unreadable file reads as an empty one.
     static BuyRentImage load(const std::string& folder);
+    // A file's bytes held in memory, kept as `load` keeps them: the whole records of the layout.
+    // Its path is empty, so it is never saved.
+    static BuyRentImage fromBytes(std::vector<std::uint8_t> bytes);
 
     std::optional<BuyRentInfo> info() const;
     void setInfo(const BuyRentInfo& info);
@@ -66,6 +70,10 @@ struct OpenResult {
 // A stored rate or percentage as the fields show it: plain decimals, never an exponent
 // ("6.5", "0.0001", "30").
 std::string rateText(float value);
+
+// The entry fields of a saved comparison (a loan amount or a year-1 rent) in the file; nullopt
+// for a damaged file or one that holds none.
+std::optional<OwningRentingTexts> savedComparison(const BuyRentImage& file);
 
 // The window's load: restore a saved comparison or write the defaults of a new file (selling
 // cost rate 6, federal tax rate 31, everything else 0). A damaged file opens as a new one.

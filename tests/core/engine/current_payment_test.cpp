@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vh {
 namespace {
 
@@ -52,6 +54,18 @@ TEST(CurrentPayment, BiweeklyCountsPairsOfSundays) {
     // Starting on a Sunday: that Sunday itself does not count.
     EXPECT_EQ(elapsedPeriods(day(2004, 1, 18), day(2004, 1, 25), 26), 0);
     EXPECT_EQ(elapsedPeriods(day(2004, 1, 18), day(2004, 2, 1), 26), 1);
+}
+
+TEST(CurrentPayment, AStartThatIsNoDateCountsNoPeriod) {
+    // A damaged loan file's header: the year table then opens at its first year.
+    const DateValue today = day(2006, 6, 20);
+    for (const DateValue start : {std::nan(""), HUGE_VAL, -2.49908e201, 1e300, 1e7}) {
+        for (const int perYear : {12, 26}) {
+            EXPECT_EQ(elapsedPeriods(start, today, perYear), 0) << start << " " << perYear;
+            EXPECT_EQ(elapsedPeriods(today, start, perYear), 0) << start << " " << perYear;
+            EXPECT_FALSE(currentPayment(start, today, perYear, false, 32767)) << start << " " << perYear;
+        }
+    }
 }
 
 TEST(CurrentPayment, BiweeklyPlacementScrollsIntoTheYear) {

@@ -4,8 +4,13 @@
 #include "core/session/handoff_request.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
+
+#include "tests/support/temp_folder.h"
 
 namespace vh {
 namespace {
@@ -75,6 +80,31 @@ TEST(HandOffRequest, OnlyOneAbsolutePathWithoutControlCharactersIsARequest) {
         if (request) {
             EXPECT_EQ(request->path, *c.path);
         }
+    }
+}
+
+TEST(HandOffRequest, OnlyARegularFileOrALinkToOneIsOpened) {
+    test::TempFolder folder;
+    std::ofstream(folder.file("loan.vdh")) << "loan";
+    std::filesystem::create_directory(folder.file("dir"));
+    std::filesystem::create_symlink(folder.file("loan.vdh"), folder.file("link.vdh"));
+    std::filesystem::create_symlink(folder.file("nowhere.vdh"), folder.file("dangling.vdh"));
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        HandOffAction action;
+    } cases[] = {
+        {"", HandOffAction::ShowWindow},
+        {folder.file("loan.vdh"), HandOffAction::Open},
+        {folder.file("link.vdh"), HandOffAction::Open},
+        {folder.file("dir"), HandOffAction::Ignore},
+        {folder.file("pipe"), HandOffAction::Ignore},
+        {folder.file("dangling.vdh"), HandOffAction::Ignore},
+        {folder.file("gone.vdh"), HandOffAction::Ignore},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(handOffAction(HandOffRequest{c.path}), c.action);
     }
 }
 

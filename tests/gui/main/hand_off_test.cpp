@@ -2,41 +2,24 @@
 // they wait for it, come one at a time, and only a regular file's absolute path opens anything.
 
 #include <QAction>
-#include <QDataStream>
-#include <QLocalSocket>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
 
-#include "gui/main/instance_handoff.h"
+#include "tests/gui/support/hand_off_client.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/started_program.h"
 #include "tests/support/loan_files.h"
 
+using vh::test::sendRaw;
 using vh::test::Started;
+using vh::test::streamedTexts;
 using vh::test::TempFolder;
 
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-// Any bytes, as a local client may send them, on a connection of their own.
-void sendRaw(const TempFolder& folder, const QByteArray& bytes) {
-    QLocalSocket socket;
-    socket.connectToServer(vh::ui::handOffSocketName(qs(folder.path())));
-    QVERIFY(socket.waitForConnected(3000));
-    socket.write(bytes);
-    QVERIFY(socket.waitForBytesWritten(3000));
-    socket.disconnectFromServer();
-}
-
-QByteArray streamed(const QStringList& texts) {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    for (const QString& t : texts) out << t;
-    return bytes;
-}
 
 }  // namespace
 
@@ -77,16 +60,16 @@ void HandOffTest::requestsWaitForAnOpenMessageAndComeOneAtATime() {
             if (!holdOpen || program.program->handOffsWaiting() == 6 || ticks > 200) box.accept();
         });
         if (holdOpen) {
-            sendRaw(folder, streamed({qs(second)}));
+            sendRaw(folder, streamedTexts({qs(second)}));
             sendRaw(folder, "garbage that is no request");
-            sendRaw(folder, streamed({qs(folder.path())}));  // a folder
-            sendRaw(folder, streamed({"/dev/null"}));        // a device
-            sendRaw(folder, streamed({"second.vdh"}));       // not absolute
-            sendRaw(folder, streamed({qs(withBreak)}));      // a control character
-            sendRaw(folder, streamed({qs(second), qs(first)}));  // two paths
-            sendRaw(folder, streamed({qs(folder.file("gone.vdh"))}));
-            sendRaw(folder, streamed({QString()}));  // only the window
-            sendRaw(folder, streamed({qs(notes)}));  // a regular file that is no loan
+            sendRaw(folder, streamedTexts({qs(folder.path())}));  // a folder
+            sendRaw(folder, streamedTexts({"/dev/null"}));        // a device
+            sendRaw(folder, streamedTexts({"second.vdh"}));       // not absolute
+            sendRaw(folder, streamedTexts({qs(withBreak)}));      // a control character
+            sendRaw(folder, streamedTexts({qs(second), qs(first)}));  // two paths
+            sendRaw(folder, streamedTexts({qs(folder.file("gone.vdh"))}));
+            sendRaw(folder, streamedTexts({QString()}));  // only the window
+            sendRaw(folder, streamedTexts({qs(notes)}));  // a regular file that is no loan
         }
         poll.start(20);
         box.exec();

@@ -23,10 +23,12 @@ namespace vh::test {
 
 class UiHarness {
 public:
-    explicit UiHarness(QDate today = QDate(2006, 6, 20)) {
+    // With `printer`, the window prints there instead of onto the scripted printer.
+    explicit UiHarness(QDate today = QDate(2006, 6, 20), ui::Printer* printer = nullptr)
+        : seams{platform.messages, platform.files, printer ? *printer : platform.printer, platform.urls, platform.clock} {
         state.programFolder = QString::fromStdString(folder.path());
         platform.clock.set(today);
-        window = std::make_unique<ui::MDIForm1>(state, platform.platform());
+        window = std::make_unique<ui::MDIForm1>(state, seams);
         window->show();
         activate(window.get());
     }
@@ -67,6 +69,7 @@ public:
 
     TempFolder folder;
     ui::ScriptedPlatform platform;
+    ui::Platform seams;  // the scripted platform's, or with the printer given
     ui::AppState state;
     std::unique_ptr<ui::MDIForm1> window;
 

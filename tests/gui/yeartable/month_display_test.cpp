@@ -43,6 +43,7 @@ private slots:
     void biweeklyEndOfTheScrollRange();
     void calendarYearMode();
     void biweeklyCalendarYearOfTwentySevenPayments();
+    void calendarYearsOfTheLargestMonthlyLoan();
     void reverseMortgageCaptions();
     void everyFillReadsTheWorkingFile();
     void truncatedWorkingFileShowsWhatItHolds();
@@ -223,6 +224,24 @@ void MonthDisplayTest::calendarYearMode() {
     QVERIFY(h.table()->vscroll1()->isEnabled());
     QCOMPARE(h.cell("MPN", 0), QString("349"));
     QCOMPARE(baseColour(h, "PDate(0)"), QColor(Qt::white));
+}
+
+void MonthDisplayTest::calendarYearsOfTheLargestMonthlyLoan() {
+    // 32,767 monthly payments from 02/15/2004 to 08/15/4734 span 2,731 calendar years.
+    UiHarness h;
+    QTest::mouseClick(h.find<QRadioButton>("OptionMonth"), Qt::LeftButton, {}, QPoint(6, 10));
+    h.newLoan("100000", "6", "32767", "01/15/2004");
+    QTest::mouseClick(h.yearButton(0), Qt::LeftButton);
+    chooseMode(h, "Calendar Year");
+    auto* years = h.find<QComboBox>("comboYear");
+    QCOMPARE(years->count(), 2731);
+    QCOMPARE(years->currentText(), QString("2004"));
+    chooseCalendarYear(h, "4734");
+    QCOMPARE(h.table()->bannerText(), QString("Calendar Year 4734 (Year 2730 )"));
+    QCOMPARE(h.cell("MPN", 0), QString("32760"));
+    QCOMPARE(h.cell("MPN", 7), QString("32767"));
+    QCOMPARE(h.cell("MPN", 8), QString());
+    QCOMPARE(h.text("lblCalendarYearTotal"), QString("$4,000.00"));  // 8 x $500.00
 }
 
 void MonthDisplayTest::biweeklyCalendarYearOfTwentySevenPayments() {
