@@ -33,7 +33,7 @@ namespace {
 
 using vh::bench::PeakMemory;
 
-const vh::RecomputeInputs kInputs{"Fixed Rate", vh::Currency::fromWhole(100000), 12};
+const vh::RecomputeInputs kInputs{vh::LoanType::FixedRate, vh::Currency::fromWhole(100000), 12};
 
 // A loan of state.range(0) monthly payments, installed as the working file of a fresh folder
 // (with its undo copy), removed with the folder at the end.
@@ -124,7 +124,7 @@ void BM_LargestLoan_ExtraPaymentRangeAndUpdate(benchmark::State& state) {
     for (auto _ : state) {
         request.amountText = one ? "0.01" : "0";
         one = !one;
-        vh::ApplyExtraPaymentRange(loan.working(), request, false, loan.undo());
+        vh::writeExtraPaymentRange(loan.working(), request, false, loan.undo());
         if (!vh::recomputeWorkingFile(loan.working(), kInputs).ok()) {
             state.SkipWithError("Update failed");
             return;
@@ -152,7 +152,7 @@ void BM_LargestLoan_EscrowEdit(benchmark::State& state) {
 // row re-amortized, then Update.
 void BM_LargestLoan_RateEditAndUpdate(benchmark::State& state) {
     const SizedLoan loan(state, vh::LoanType::AdjustableRate);
-    const vh::RecomputeInputs inputs{"Adjustable Rate", kInputs.currentLoanAmount, 12};
+    const vh::RecomputeInputs inputs{vh::LoanType::AdjustableRate, kInputs.currentLoanAmount, 12};
     bool one = true;
     const PeakMemory memory;
     for (auto _ : state) {
@@ -171,7 +171,7 @@ void BM_LargestLoan_Undo(benchmark::State& state) {
     const SizedLoan loan(state);
     const PeakMemory memory;
     for (auto _ : state) {
-        if (!vh::undoEdits(loan.working(), loan.undo(), "Fixed Rate", kInputs.currentLoanAmount, 12).ok) {
+        if (!vh::undoEdits(loan.working(), loan.undo(), vh::LoanType::FixedRate, kInputs.currentLoanAmount, 12).ok) {
             state.SkipWithError("Undo failed");
             return;
         }
@@ -196,7 +196,7 @@ void BM_LargestLoan_Save(benchmark::State& state) {
 // The loan chart's values from the working file, and their CSV.
 void BM_LargestLoan_ChartValuesAndCsv(benchmark::State& state) {
     const SizedLoan loan(state);
-    const vh::LoanChartInputs in{kInputs.loanTypeText, kInputs.currentLoanAmount, 12};
+    const vh::LoanChartInputs in{kInputs.loanKind, kInputs.currentLoanAmount, 12};
     const PeakMemory memory;
     for (auto _ : state) benchmark::DoNotOptimize(vh::loanChartCsv(vh::loanChartSeries(loan.working(), in)));
     memory.report(state, loan.payments());
@@ -212,7 +212,7 @@ void BM_LargestLoan_ReportLines(benchmark::State& state) {
         file.open(loan.working(), true);
         for (vh::ReportKind kind : {vh::ReportKind::Financial, vh::ReportKind::Calendar}) {
             vh::fuzz::CountingPrinter printer;
-            if (!vh::printReport(printer, {kind, {}, false, kInputs.loanTypeText}, file)) {
+            if (!vh::printReport(printer, {kind, {}, false, kInputs.loanKind}, file)) {
                 state.SkipWithError("the report stopped");
                 return;
             }
