@@ -25,6 +25,7 @@ fail() {
     import -window root "$shot" 2>/dev/null && echo "screen at the failure: $shot" >&2
   fi
   [ -s "$WORK/app.log" ] && { echo "program output:" >&2; cat "$WORK/app.log" >&2; }
+  [ -s "$WORK/xvfb.log" ] && { echo "X server output:" >&2; tail -n 20 "$WORK/xvfb.log" >&2; }
   exit 1
 }
 
@@ -44,7 +45,10 @@ start_display() {
   command -v python3 >/dev/null || skip "python3 is not installed (package python3)"
   command -v import >/dev/null || skip "ImageMagick is not installed (package imagemagick)"
   exec 9>"$WORK/display"
-  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  # -noreset: a server resets when its last client leaves, and the xdotool calls that poll for a
+  # window come and go while the program connects; a program connecting during a reset finds no
+  # server ("could not connect to display") on a busy machine.
+  Xvfb -displayfd 9 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local i
   for i in $(seq 1 100); do
