@@ -14,10 +14,10 @@ failures=0
 tree() {
   local dir="$work/$1"; shift
   mkdir -p "$dir"; git -C "$dir" init -q
-  for spec in "$@"; do
-    local file=${spec%%=*}
+  for entry in "$@"; do
+    local file=${entry%%=*}
     mkdir -p "$dir/$(dirname "$file")"
-    printf '%b\n' "${spec#*=}" >"$dir/$file"
+    printf '%b\n' "${entry#*=}" >"$dir/$file"
   done
   git -C "$dir" add -A
   echo "$dir"
