@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const vh::LoanFileResult back = vh::parseLoanFile(loan->image);
     if (!back.contents || back.contents->rows.empty()) std::abort();
-    const vh::RecomputeInputs inputs{loan->loan.loanTypeText, loan->loan.loanAmount, loan->loan.paymentsPerYear};
+    const vh::RecomputeInputs inputs{loan->loan.kind, loan->loan.loanAmount, loan->loan.paymentsPerYear};
     const vh::RecomputeResult update = vh::recomputeSchedule(loan->image, inputs);
     if (update.ok() && update.paymentCount < 1) std::abort();
     return 0;

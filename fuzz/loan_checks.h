@@ -29,7 +29,7 @@ inline void checkUpdate(const RecordImage& image, const RecomputeInputs& inputs)
 // The charts: finite values within their points and an axis with a range, whatever the rows hold.
 inline void checkCharts(const RecordImage& image, const RecomputeInputs& inputs) {
     const LoanChartSeries chart =
-        loanChartSeries(image, {inputs.loanTypeText, inputs.currentLoanAmount, inputs.paymentsPerYear});
+        loanChartSeries(image, {inputs.loanKind, inputs.currentLoanAmount, inputs.paymentsPerYear});
     for (const auto* series : {&chart.scheduled, &chart.withoutEarly}) {
         if (static_cast<int>(series->size()) > chart.points) std::abort();
         for (double v : *series)
@@ -38,7 +38,7 @@ inline void checkCharts(const RecordImage& image, const RecomputeInputs& inputs)
     if (!std::isfinite(chart.yMax) || !(chart.yMax > chart.yMin) || chart.tickSpacing < 1 || chart.labelSpacing < 1)
         std::abort();
     (void)loanChartCsv(chart);
-    (void)summaryChartCsv(summaryChartValues(image, inputs.loanTypeText));
+    (void)summaryChartCsv(summaryChartValues(image, inputs.loanKind));
 }
 
 }  // namespace vh::fuzz
