@@ -1,6 +1,7 @@
 #pragma once
 // The money format: "$1,234.56", "($25.00)", "$0.00".
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ std::string formatMoney(double value);
 
 // An exact money value as money text, rounded to cents with halves away from zero.
 std::string formatMoney(Currency value);
+
+// A computed figure as money text, or nullopt for NaN or infinity (the field then keeps its text).
+inline std::optional<std::string> moneyIfFinite(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    return formatMoney(value);
+}
 
 // What an amount field shows when it is left: a text that reads as a number is rewritten as
 // money text; any other text (an empty one included) comes back unchanged.

@@ -12,7 +12,7 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimSpaces(std::string_view text) {
+std::string_view trimmedView(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     return text;
@@ -79,7 +79,7 @@ bool parseUnsigned(std::string_view s, DecimalNumber& out) {
 }  // namespace
 
 std::optional<DecimalNumber> parseDecimal(std::string_view text) {
-    std::string_view s = trimSpaces(text);
+    std::string_view s = trimmedView(text);
     bool negative = false;
     if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
         s = s.substr(1, s.size() - 2);

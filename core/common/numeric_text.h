@@ -34,6 +34,10 @@ inline bool isBlank(std::string_view text) { return text.find_first_not_of(" \t"
 // number or does not fit the money range.
 std::optional<Currency> parseCurrency(std::string_view text);
 
+// What a typed figure counts as in a sum: its value, or zero when it is no number.
+inline double numberOrZero(std::string_view text) { return parseNumber(text).value_or(0); }
+inline Currency currencyOrZero(std::string_view text) { return parseCurrency(text).value_or(Currency()); }
+
 // Shortest decimal text that reads back as the same single-precision value ("7.5", "30").
 std::string singleText(float value);
 

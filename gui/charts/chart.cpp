@@ -15,10 +15,10 @@ namespace vh::ui {
 
 namespace {
 
-constexpr int kTop = ChartWindow::kVisibleTop;
+constexpr int kChartTop = ChartWindow::kVisibleTop;
 constexpr int kGraphLeft = 8;
 constexpr int kGraphWidth = 590;
-constexpr int kGraphTop = kTop + 26;
+constexpr int kGraphTop = kChartTop + 26;
 constexpr int kGraphHeight = 340;
 constexpr int kSideLeft = kGraphLeft + kGraphWidth + 8;
 constexpr int kSideWidth = ChartWindow::kContentWidth - kSideLeft - 4;
@@ -49,7 +49,7 @@ Chart::Chart(const std::string& workingFile, const LoanChartInputs& loan, QWidge
     describeWindow(this, "The loan's remaining principal after each payment, with the early payments entered and "
                          "without them.");
     QLabel* Text1 = addText("Text1", reverse ? "Loan Balance" : "Remaining Principal", kChartGreen,
-                            QRect(kGraphLeft, kTop + 4, kGraphWidth, 20), this);
+                            QRect(kGraphLeft, kChartTop + 4, kGraphWidth, 20), this);
     QFont title = Text1->font();
     title.setBold(true);
     title.setPixelSize(14);

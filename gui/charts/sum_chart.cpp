@@ -15,13 +15,13 @@ namespace vh::ui {
 
 namespace {
 
-constexpr int kTop = ChartWindow::kVisibleTop;
+constexpr int kSumChartTop = ChartWindow::kVisibleTop;
 constexpr int kBoxLeft = 510;
 constexpr int kBoxWidth = ChartWindow::kContentWidth - kBoxLeft - 4;
 constexpr int kBoxHeight = 780;  // twips
-constexpr int kValueWidth = 100;
+constexpr int kSumChartValueWidth = 100;
 
-void colour(QWidget* w, QPalette::ColorRole background, const QColor& fill, QPalette::ColorRole foreground,
+void setColours(QWidget* w, QPalette::ColorRole background, const QColor& fill, QPalette::ColorRole foreground,
             const QColor& text) {
     QPalette p = w->palette();
     p.setColor(background, fill);
@@ -39,7 +39,7 @@ SumChart::SumChart(const std::string& workingFile, LoanKind kind, QWidget* paren
                          "payment, interest, early principal payment and interest saved.");
     SumChart1_ = new Graph(Graph::Style::Bars, this);
     SumChart1_->setObjectName("SumChart1");
-    SumChart1_->setGeometry(8, kTop + 10, kBoxLeft - 20, 370);
+    SumChart1_->setGeometry(8, kSumChartTop + 10, kBoxLeft - 20, 370);
 
     const QColor white(255, 255, 255);
     const QList<QColor>& colours = summaryColours();
@@ -71,7 +71,7 @@ SumChart::SumChart(const std::string& workingFile, LoanKind kind, QWidget* paren
     fillSummaryGraph(*SumChart1_, values_);
     nameChart(SumChart1_, "Loan Summary Chart", "A bar for each total, in the order of the boxes: " + inWords.join("; ") + ".");
 
-    printButton()->setGeometry(kBoxLeft, kTop + 14, 150, 26);
+    printButton()->setGeometry(kBoxLeft, kSumChartTop + 14, 150, 26);
 }
 
 SumChart::LegendBox SumChart::addBox(const char* box, const char* caption, const char* value, int topTwips,
@@ -80,7 +80,7 @@ SumChart::LegendBox SumChart::addBox(const char* box, const char* caption, const
     b.box = new QFrame(this);
     b.box->setObjectName(box);
     b.box->setAutoFillBackground(true);
-    colour(b.box, QPalette::Window, fill, QPalette::WindowText, text);
+    setColours(b.box, QPalette::Window, fill, QPalette::WindowText, text);
     b.caption = new QLabel(b.box);
     b.caption->setObjectName(caption);
     b.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -90,7 +90,7 @@ SumChart::LegendBox SumChart::addBox(const char* box, const char* caption, const
     b.value->setFrame(false);
     b.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     b.value->setFocusPolicy(Qt::ClickFocus);
-    colour(b.value, QPalette::Base, fill, QPalette::Text, text);
+    setColours(b.value, QPalette::Base, fill, QPalette::Text, text);
     QFont bold = b.value->font();
     bold.setBold(true);
     b.value->setFont(bold);
@@ -101,8 +101,8 @@ SumChart::LegendBox SumChart::addBox(const char* box, const char* caption, const
 void SumChart::placeBox(const LegendBox& b, int topTwips, int heightTwips) {
     const int height = twips(heightTwips);
     b.box->setGeometry(kBoxLeft, twips(topTwips), kBoxWidth, height);
-    b.caption->setGeometry(6, 2, kBoxWidth - kValueWidth - 12, height - 4);
-    b.value->setGeometry(kBoxWidth - kValueWidth - 6, (height - 22) / 2, kValueWidth, 22);
+    b.caption->setGeometry(6, 2, kBoxWidth - kSumChartValueWidth - 12, height - 4);
+    b.value->setGeometry(kBoxWidth - kSumChartValueWidth - 6, (height - 22) / 2, kSumChartValueWidth, 22);
 }
 
 }  // namespace vh::ui

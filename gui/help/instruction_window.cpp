@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gui/base/accessible_names.h"
+#include "gui/base/widget_looks.h"
 
 namespace vh::ui {
 
@@ -58,12 +59,6 @@ QLabel* addText(QWidget* parent, QLayout* layout, const QString& name, const QSt
     return label;
 }
 
-void colour(QLabel* label, const QColor& c) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, c);
-    label->setPalette(pal);
-}
-
 }  // namespace
 
 Instruction::Instruction(QWidget* parent) : QDialog(parent) {
@@ -103,7 +98,7 @@ Instruction::Instruction(QWidget* parent) : QDialog(parent) {
         addText(frame, inside, QString("Heading%1").arg(index), s.heading)->setFont(heading);
         QLabel* steps = addText(frame, inside, QString("Steps%1").arg(index), s.lines.join('\n'));
         textWidth = std::max(textWidth, steps->sizeHint().width());
-        if (s.note) colour(addText(frame, inside, QString("Note%1").arg(index), s.note), kBlue);
+        if (s.note) setTextColour(addText(frame, inside, QString("Note%1").arg(index), s.note), kBlue);
         column->addWidget(frame);
         ++index;
     }
@@ -112,7 +107,7 @@ Instruction::Instruction(QWidget* parent) : QDialog(parent) {
     index = 1;
     for (const char* remark : kRemarks) {
         QLabel* label = addText(this, column, QString("Remark%1").arg(index++), remark);
-        colour(label, kBlue);
+        setTextColour(label, kBlue);
         label->setWordWrap(true);
         // As wide as the sections, so that the longer remark wraps within the window.
         label->setFixedWidth(textWidth + 22);

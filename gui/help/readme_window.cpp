@@ -14,14 +14,14 @@ namespace vh::ui {
 
 namespace {
 
-constexpr int kWidth = twips(11880);
+constexpr int kReadmeWidth = twips(11880);
 constexpr int kStartHeight = twips(6600);
-constexpr int kMargin = 8;
+constexpr int kReadmeMargin = 8;
 constexpr int kTitleHeight = 22;
-constexpr int kTextTop = kMargin + kTitleHeight + 4;
+constexpr int kTextTop = kReadmeMargin + kTitleHeight + 4;
 // The text takes the window's height less 1080 twips, a height that counts the title bar (about
 // 30 pixels): in the window's own area that leaves the title line above and a margin below.
-constexpr int kTextHeightLess = kTextTop + kMargin;
+constexpr int kTextHeightLess = kTextTop + kReadmeMargin;
 constexpr int kMinTextHeight = 96;
 
 }  // namespace
@@ -47,7 +47,7 @@ frmReadme::frmReadme(const QString& programFile, QWidget* parent) : QWidget(pare
     ReadmeTitle_->setObjectName("ReadmeTitle");
     ReadmeTitle_->setReadOnly(true);
     ReadmeTitle_->setAlignment(Qt::AlignCenter);
-    ReadmeTitle_->setGeometry(kMargin, kMargin, kWidth - 2 * kMargin, kTitleHeight);
+    ReadmeTitle_->setGeometry(kReadmeMargin, kReadmeMargin, kReadmeWidth - 2 * kReadmeMargin, kTitleHeight);
     QFont titleFont = ReadmeTitle_->font();
     titleFont.setPixelSize(12);
     titleFont.setBold(true);
@@ -70,17 +70,17 @@ frmReadme::frmReadme(const QString& programFile, QWidget* parent) : QWidget(pare
     nameField(Text1_, "Read-me");
     nameField(Text1_->verticalScrollBar(), "Scroll the read-me");
     nameField(Text1_->horizontalScrollBar(), "Scroll the read-me sideways");
-    Text1_->move(kMargin, kTextTop);
+    Text1_->move(kReadmeMargin, kTextTop);
 
-    setFixedWidth(kWidth);
+    setFixedWidth(kReadmeWidth);
     setMinimumHeight(kTextHeightLess + kMinTextHeight);
-    resize(kWidth, kStartHeight);
+    resize(kReadmeWidth, kStartHeight);
     Text1_->setFocus();
 }
 
 void frmReadme::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Text1_->resize(kWidth - 2 * kMargin, std::max(0, height() - kTextHeightLess));
+    Text1_->resize(kReadmeWidth - 2 * kReadmeMargin, std::max(0, height() - kTextHeightLess));
 }
 
 }  // namespace vh::ui

@@ -14,6 +14,7 @@
 #include "gui/base/app_state.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
+#include "gui/base/qt_text.h"
 #include "gui/main/year_buttons.h"
 #include "gui/platform/platform.h"
 
@@ -21,11 +22,9 @@ namespace vh::ui {
 
 namespace {
 
-constexpr int kRowHeight = 19;
+constexpr int kPanelRowHeight = 19;
 constexpr LoanType kLoanTypes[] = {LoanType::FixedRate, LoanType::AdjustableRate, LoanType::Biweekly,
                                    LoanType::ReverseMortgage};
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -42,7 +41,7 @@ LoanPanel::LoanPanel(AppState& state, Platform& platform, QWidget* parent)
     lblLoanFileName_ = new QLabel(this);
     lblLoanFileName_->setObjectName("lblLoanFileName");
     lblLoanFileName_->setFrameShape(QFrame::Box);
-    lblLoanFileName_->setGeometry(116, 0, twips(10215), kRowHeight);
+    lblLoanFileName_->setGeometry(116, 0, twips(10215), kPanelRowHeight);
     QPalette filePal = lblLoanFileName_->palette();
     filePal.setColor(QPalette::WindowText, kFieldBlue);
     lblLoanFileName_->setPalette(filePal);
@@ -58,14 +57,14 @@ LoanPanel::LoanPanel(AppState& state, Platform& platform, QWidget* parent)
     ym_->setAlignment(Qt::AlignCenter);
     frame1_ = new QFrame(this);
     frame1_->setObjectName("Frame1");
-    frame1_->setGeometry(660, 20, 138, kRowHeight);
+    frame1_->setGeometry(660, 20, 138, kPanelRowHeight);
     optionYear_ = new QRadioButton("Years", frame1_);
     optionYear_->setObjectName("OptionYear");
-    optionYear_->setGeometry(2, 0, 62, kRowHeight);
+    optionYear_->setGeometry(2, 0, 62, kPanelRowHeight);
     optionYear_->setChecked(true);
     optionMonth_ = new QRadioButton("Months", frame1_);
     optionMonth_->setObjectName("OptionMonth");
-    optionMonth_->setGeometry(66, 0, 72, kRowHeight);
+    optionMonth_->setGeometry(66, 0, 72, kPanelRowHeight);
     for (QRadioButton* unit : {optionYear_, optionMonth_}) unit->setAccessibleDescription("The unit of the term");
 
     // Row 2: amount, rate, type, start date.
@@ -79,7 +78,7 @@ LoanPanel::LoanPanel(AppState& state, Platform& platform, QWidget* parent)
     loanType_ = new QComboBox(this);
     loanType_->setObjectName("LoanType");
     for (const LoanType t : kLoanTypes) loanType_->addItem(qs(LoanKind(t).caption()));
-    loanType_->setGeometry(460, 40, 136, kRowHeight + 1);
+    loanType_->setGeometry(460, 40, 136, kPanelRowHeight + 1);
     nameByCaption(loanType_, typeCaption);
     QLabel* startCaption = addLabel("Label4", "Starting Date", 600, 40, 90);
     d_ = addField("d", 692, 40, 106);
@@ -123,7 +122,7 @@ LoanPanel::LoanPanel(AppState& state, Platform& platform, QWidget* parent)
 QLabel* LoanPanel::addLabel(const char* name, const char* caption, int x, int y, int w) {
     auto* l = new QLabel(caption, this);
     l->setObjectName(name);
-    l->setGeometry(x, y, w, kRowHeight);
+    l->setGeometry(x, y, w, kPanelRowHeight);
     l->setAutoFillBackground(true);
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     l->setIndent(4);
@@ -140,7 +139,7 @@ QLabel* LoanPanel::addLabel(const char* name, const char* caption, int x, int y,
 QLineEdit* LoanPanel::addField(const char* name, int x, int y, int w) {
     auto* e = new QLineEdit(this);
     e->setObjectName(name);
-    e->setGeometry(x, y, w, kRowHeight);
+    e->setGeometry(x, y, w, kPanelRowHeight);
     QPalette pal = e->palette();
     pal.setColor(QPalette::Text, kFieldBlue);
     pal.setColor(QPalette::Base, Qt::white);

@@ -1,16 +1,11 @@
 #include "gui/main/platform_questions.h"
 
 #include "core/formats/loan_records.h"
+#include "gui/base/qt_text.h"
 #include "gui/main/loan_file_dialog.h"
 #include "gui/platform/platform.h"
 
 namespace vh::ui {
-
-namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 Reply PlatformQuestions::askYesNoCancel(const std::string& question) {
     switch (platform_.messages.askYesNoCancel(qs(question), kProductName)) {

@@ -19,8 +19,8 @@ namespace vh::ui {
 
 namespace {
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 356;
+constexpr int kPrintWindowWidth = 480;
+constexpr int kPrintWindowHeight = 356;
 constexpr int kListX = 316;
 constexpr int kYearX = 384;
 
@@ -39,7 +39,7 @@ frmPrint::frmPrint(Platform& platform, PrintWindowLoan loan, ChartPrintImage cha
                    "Prints the loan: a statement, the schedule by financial or calendar year, one year of it, or "
                    "a chart, on a printer or as a PDF file.");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kPrintWindowWidth, kPrintWindowHeight);
 
     const bool biweekly = loan_.loanKind.isBiweekly();
     options_[0] = addOption("optPrintMonth", "Print Monthly Statement", optionY(0));
@@ -65,7 +65,7 @@ frmPrint::frmPrint(Platform& platform, PrintWindowLoan loan, ChartPrintImage cha
         "If your printer does not allow you to print 4 years on one page, please choose \"Compact\" below.", this);
     note->setObjectName("lblPrintNote");
     note->setWordWrap(true);
-    note->setGeometry(15, 226, kWidth - 30, 36);
+    note->setGeometry(15, 226, kPrintWindowWidth - 30, 36);
     auto* format = new QLabel("Printing Format", this);
     format->setGeometry(15, 270, 110, 22);
     Combo1_ = addList("Combo1", 130, 268, 110, false);

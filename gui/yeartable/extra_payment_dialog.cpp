@@ -16,8 +16,8 @@ namespace vh::ui {
 
 namespace {
 
-constexpr int kWidth = 330;
-constexpr int kHeight = 236;
+constexpr int kExtraDialogWidth = 330;
+constexpr int kExtraDialogHeight = 236;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ frmExtraPayment::frmExtraPayment(MonthDisplay& table, QWidget* parent) : QWidget
     auto hint = [this](const char* name, const char* text, int y) {
         auto* e = new QLineEdit(text, this);
         e->setObjectName(name);
-        e->setGeometry(4, y, kWidth - 8, 21);
+        e->setGeometry(4, y, kExtraDialogWidth - 8, 21);
         e->setReadOnly(true);
         e->setCursorPosition(0);
         e->setFocusPolicy(Qt::NoFocus);
@@ -87,7 +87,7 @@ frmExtraPayment::frmExtraPayment(MonthDisplay& table, QWidget* parent) : QWidget
     cmdCancel_->setGeometry(176, 202, 84, 26);
     auto* tab = new QPushButton(this);
     tab->setObjectName("Command1");
-    tab->setGeometry(0, kHeight + 10, 10, 10);
+    tab->setGeometry(0, kExtraDialogHeight + 10, 10, 10);
 
     auto* conventions = new EntryConventions(this, tab);
     FieldRules amount;
@@ -103,7 +103,7 @@ frmExtraPayment::frmExtraPayment(MonthDisplay& table, QWidget* parent) : QWidget
     connect(cmdOK_, &QPushButton::clicked, this, &frmExtraPayment::cmdOK_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmExtraPayment::cmdCancel_Click);
 
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kExtraDialogWidth, kExtraDialogHeight);
 }
 
 void frmExtraPayment::optFromTo_Click() {

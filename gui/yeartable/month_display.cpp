@@ -13,6 +13,7 @@
 #include "gui/base/app_state.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
+#include "gui/base/widget_looks.h"
 #include "gui/yeartable/year_table_host.h"
 
 namespace vh::ui {
@@ -20,13 +21,13 @@ namespace vh::ui {
 namespace {
 
 constexpr int kBannerTop = 0;
-constexpr int kHeaderTop = 22;
-constexpr int kHeaderHeight = 30;
-constexpr int kGridTop = kHeaderTop + kHeaderHeight;
-constexpr int kRowHeight = 19;
-constexpr int kTotalsTop = kGridTop + MonthDisplay::kRows * kRowHeight + 2;
+constexpr int kTableHeaderTop = 22;
+constexpr int kTableHeaderHeight = 30;
+constexpr int kGridTop = kTableHeaderTop + kTableHeaderHeight;
+constexpr int kTableRowHeight = 19;
+constexpr int kTotalsTop = kGridTop + MonthDisplay::kRows * kTableRowHeight + 2;
 constexpr int kFramesTop = kTotalsTop + 46;
-constexpr int kFrameHeight = 88;
+constexpr int kTableFrameHeight = 88;
 
 struct ColumnSpec {
     const char* array;
@@ -63,11 +64,6 @@ void nameRowCells(const MonthDisplay& table, const std::array<QLabel*, MonthDisp
         nameField(table.cell(static_cast<MonthDisplay::Column>(c), row), captionWords(headers[c]->text()) + ", " + which);
 }
 
-QFont boldFont(QFont f) {
-    f.setBold(true);
-    return f;
-}
-
 }  // namespace
 
 MonthDisplay::MonthDisplay(AppState& state, YearTableHost& host, QWidget* parent)
@@ -101,7 +97,7 @@ MonthDisplay::MonthDisplay(AppState& state, YearTableHost& host, QWidget* parent
 
     vscroll1_ = new QScrollBar(Qt::Vertical, this);
     vscroll1_->setObjectName("VScroll1");
-    vscroll1_->setGeometry(columnLeft(kColumns) + 2, kGridTop, 18, kRows * kRowHeight);
+    vscroll1_->setGeometry(columnLeft(kColumns) + 2, kGridTop, 18, kRows * kTableRowHeight);
     vscroll1_->setPageStep(12);
     vscroll1_->setRange(0, 0);
     vscroll2_ = new QScrollBar(Qt::Vertical, this);
@@ -141,7 +137,7 @@ MonthDisplay::MonthDisplay(AppState& state, YearTableHost& host, QWidget* parent
     connect(cmdCloseFile_, &QPushButton::clicked, this, [this] { host_.closeLoan(); });
     connectEdits();
 
-    setFixedSize(800, kFramesTop + kFrameHeight + 2);
+    setFixedSize(800, kFramesTop + kTableFrameHeight + 2);
 }
 
 void MonthDisplay::buildGrid() {
@@ -153,7 +149,7 @@ void MonthDisplay::buildGrid() {
         for (int c = 0; c < kColumns; ++c) {
             auto* e = new QLineEdit(this);
             e->setObjectName(QString("%1(%2)").arg(kColumnSpecs[c].array).arg(r));
-            e->setGeometry(columnLeft(c), kGridTop + r * kRowHeight, kColumnSpecs[c].width, kRowHeight);
+            e->setGeometry(columnLeft(c), kGridTop + r * kTableRowHeight, kColumnSpecs[c].width, kTableRowHeight);
             e->setAlignment(c == MPN || c == PDate ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
             e->setTextMargins(0, 0, 2, 0);
             e->setReadOnly(true);
@@ -171,7 +167,7 @@ void MonthDisplay::buildGrid() {
 QLabel* MonthDisplay::addHeader(const char* name, const char* caption, int x, int w) {
     auto* l = new QLabel(caption, this);
     l->setObjectName(name);
-    l->setGeometry(x, kHeaderTop, w, kHeaderHeight);
+    l->setGeometry(x, kTableHeaderTop, w, kTableHeaderHeight);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     l->setFrameShape(QFrame::Panel);
@@ -240,7 +236,7 @@ QLabel* MonthDisplay::addValue(QWidget* parent, const char* name, int x, int y, 
 void MonthDisplay::buildFrames() {
     Frame3_ = new QGroupBox("Entire Loan", this);
     Frame3_->setObjectName("Frame3");
-    Frame3_->setGeometry(0, kFramesTop, 362, kFrameHeight);
+    Frame3_->setGeometry(0, kFramesTop, 362, kTableFrameHeight);
     const int colW = 86;
     const int xs[] = {6, 94, 182, 270};
     Label14_ = addCaption(Frame3_, "Label14", "Interest Payment", xs[0], 20, colW, 30);
@@ -254,7 +250,7 @@ void MonthDisplay::buildFrames() {
 
     Frame2_ = new QGroupBox("Financial Year: ", this);
     Frame2_->setObjectName("Frame2");
-    Frame2_->setGeometry(368, kFramesTop, 204, kFrameHeight);
+    Frame2_->setGeometry(368, kFramesTop, 204, kTableFrameHeight);
     Label10_ = addCaption(Frame2_, "Label10", "Interest Rate (%)", 6, 18, 104, 21);
     txtRate_ = new QLineEdit(Frame2_);
     txtRate_->setObjectName("txtRate");
@@ -283,7 +279,7 @@ void MonthDisplay::buildFrames() {
 
     Frame1_ = new QGroupBox(this);
     Frame1_->setObjectName("Frame1");
-    Frame1_->setGeometry(578, kFramesTop, 200, kFrameHeight);
+    Frame1_->setGeometry(578, kFramesTop, 200, kTableFrameHeight);
     auto button = [this](const char* name, const char* caption, int x, int y, int w) {
         auto* b = new QPushButton(caption, Frame1_);
         b->setObjectName(name);

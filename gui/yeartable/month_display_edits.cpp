@@ -9,15 +9,13 @@
 
 #include "gui/base/app_state.h"
 #include "gui/base/entry_conventions.h"
+#include "gui/base/qt_text.h"
 #include "gui/yeartable/amount_filter.h"
 #include "gui/yeartable/month_display.h"
 
 namespace vh::ui {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string str(const QString& s) { return s.toStdString(); }
 
 bool isEditKey(int key) {
     return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Delete || key == Qt::Key_Backspace;

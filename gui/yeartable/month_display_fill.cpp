@@ -14,6 +14,7 @@
 #include "gui/base/app_state.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
+#include "gui/base/qt_text.h"
 #include "gui/yeartable/month_display.h"
 #include "gui/yeartable/table_key_of.h"
 #include "gui/yeartable/year_table_host.h"
@@ -22,9 +23,7 @@ namespace vh::ui {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-void setTextColour(QWidget* w, const QColor& colour) {
+void setAllTextColours(QWidget* w, const QColor& colour) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, colour);
     pal.setColor(QPalette::Text, colour);
@@ -168,16 +167,16 @@ void MonthDisplay::clearRow(int row) {
 void MonthDisplay::setHeaderColour(const QColor& colour, bool calendar) {
     QWidget* totals[] = {lblMIPTotal_,  lblMPPTotal_,           lblMEPTotal_,          lblMRPRemain_,
                          lblMSPTotal_,  lblBankPaidEscrowTotal_, lblEscrowBalanceTotal_};
-    for (QWidget* w : totals) setTextColour(w, colour);
-    setTextColour(Label12_, colour);
-    setTextColour(comboTotal_, colour);
+    for (QWidget* w : totals) setAllTextColours(w, colour);
+    setAllTextColours(Label12_, colour);
+    setAllTextColours(comboTotal_, colour);
     if (calendar) {
-        setTextColour(comboYear_, colour);
+        setAllTextColours(comboYear_, colour);
         return;
     }
     for (QWidget* w : std::initializer_list<QWidget*>{lblComboTotalYear_, Label8_, Label10_, Label11_, Frame2_, txtRate_,
                                                       txtMonthPay_, lblYearTotalPay_})
-        setTextColour(w, colour);
+        setAllTextColours(w, colour);
 }
 
 void MonthDisplay::VScroll1_Change() {

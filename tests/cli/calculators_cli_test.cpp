@@ -12,6 +12,7 @@
 namespace vh {
 namespace {
 
+using test::CliErrorCase;
 using test::RunResult;
 using test::runCli;
 
@@ -101,13 +102,8 @@ TEST(CalculatorsCli, PlainOutputShowsTheTwoLineTermAndTheMessage) {
     EXPECT_NE(r.out.find("$403,200.00"), std::string::npos) << r.out;
 }
 
-struct ErrorCase {
-    std::vector<std::string> args;
-    const char* message;
-};
-
 TEST(CalculatorsCli, BadInputGivesStatusTwoAndOneLine) {
-    const ErrorCase cases[] = {
+    const CliErrorCase cases[] = {
         {{"calc", "--amount", "1000"}, "--mode"},
         {{"calc", "--mode", "weekly"}, "--mode"},
         {{"calc", "--mode", "traditional", "--unit", "weeks"}, "--unit"},
@@ -119,7 +115,7 @@ TEST(CalculatorsCli, BadInputGivesStatusTwoAndOneLine) {
         {{"prequalify", "--salary", "5000"}, "unknown option"},
     };
     test::TempFolder folder;
-    for (const ErrorCase& c : cases) {
+    for (const CliErrorCase& c : cases) {
         const RunResult r = runCli(c.args, folder);
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;

@@ -16,7 +16,7 @@ namespace {
 using test::RunResult;
 using test::runCli;
 
-std::string newLoan(const test::TempFolder& folder, const char* name, const char* amount = "100000",
+std::string loanForChart(const test::TempFolder& folder, const char* name, const char* amount = "100000",
                     const char* term = "30", const char* type = "Fixed Rate") {
     const std::string file = folder.file(name);
     const std::vector<std::string> args = {"new",    "--amount",   amount, "--rate", "6", "--term", term,
@@ -27,7 +27,7 @@ std::string newLoan(const test::TempFolder& folder, const char* name, const char
 
 TEST(ChartCli, CsvOfTheLoanChartAndTheSummary) {
     test::TempFolder folder;
-    const std::string file = newLoan(folder, "loan.vdh");
+    const std::string file = loanForChart(folder, "loan.vdh");
     RunResult r = runCli({"chart", file, "--csv"}, folder);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("point,scheduled,without_early\n0,100000.00,100000.00\n1,99900.45,99900.45\n2,", 0), 0u);
@@ -43,7 +43,7 @@ TEST(ChartCli, CsvOfTheLoanChartAndTheSummary) {
 
 TEST(ChartCli, ReverseMortgageHasOneSeriesAndFourTotals) {
     test::TempFolder folder;
-    const std::string file = newLoan(folder, "rm.vdh", "200000", "10", "Reverse Mortgage");
+    const std::string file = loanForChart(folder, "rm.vdh", "200000", "10", "Reverse Mortgage");
     RunResult r = runCli({"chart", file, "--csv"}, folder);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\n0,0.00,\n1,1220.00,\n2,2446.10,\n"), std::string::npos);
@@ -56,7 +56,7 @@ TEST(ChartCli, ReverseMortgageHasOneSeriesAndFourTotals) {
 
 TEST(ChartCli, RefusedInputWritesNothing) {
     test::TempFolder folder;
-    const std::string file = newLoan(folder, "loan.vdh");
+    const std::string file = loanForChart(folder, "loan.vdh");
     const std::string junk = folder.file("junk.vdh");
     std::ofstream(junk) << "Loan Name: \n";
     const std::string out = folder.file("out.png");
@@ -93,7 +93,7 @@ TEST(ChartCli, RefusedInputWritesNothing) {
 #ifdef VARDENHOLT_CLI_RENDERS
 TEST(ChartCli, PicturesAreWrittenWhole) {
     test::TempFolder folder;
-    const std::string file = newLoan(folder, "loan.vdh");
+    const std::string file = loanForChart(folder, "loan.vdh");
     const std::string svg = folder.file("summary.SVG");
     RunResult r = runCli({"chart", file, "--summary", "-o", svg}, folder);
     ASSERT_EQ(r.status, 0) << r.err;

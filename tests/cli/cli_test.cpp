@@ -13,6 +13,7 @@
 namespace vh {
 namespace {
 
+using test::CliErrorCase;
 using test::RunResult;
 using test::runCli;
 
@@ -59,11 +60,6 @@ TEST(Cli, CsvIsPlainForSpreadsheets) {
     EXPECT_EQ(rows, 120);
 }
 
-struct ErrorCase {
-    std::vector<std::string> args;
-    const char* message;
-};
-
 TEST(Cli, BadInputGivesStatusTwoAndOneLine) {
     test::TempFolder folder;
     const std::string out = folder.file("x.vdh");
@@ -78,7 +74,7 @@ TEST(Cli, BadInputGivesStatusTwoAndOneLine) {
     bytes.resize(bytes.size() - 150);
     ASSERT_TRUE(writeFileAtomically(shortFile, bytes));
 
-    const ErrorCase cases[] = {
+    const CliErrorCase cases[] = {
         {{"new", "--rate", "6", "--term", "30", "-o", out}, "amount"},
         {{"new", "--amount", "0", "--rate", "6", "--term", "30", "-o", out}, "amount"},
         {{"new", "--amount", "1000", "--term", "30", "-o", out}, "rate"},

@@ -13,10 +13,11 @@
 namespace vh {
 namespace {
 
+using test::CliErrorCase;
 using test::RunResult;
 using test::runCli;
 
-std::string newLoan(const test::TempFolder& folder, const char* name, const char* type = "Fixed Rate") {
+std::string loanToEdit(const test::TempFolder& folder, const char* name, const char* type = "Fixed Rate") {
     const std::string file = folder.file(name);
     const RunResult r = runCli({"new", "--amount", "100000", "--rate", "6", "--term", "30", "--start", "01/15/2004",
                                 "--type", type, "-o", file},
@@ -29,7 +30,7 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST(EditCommands, ExtraPaymentEndsTheLoanAndRemovingItExtendsIt) {
     test::TempFolder folder;
-    const std::string file = newLoan(folder, "loan.vdh");
+    const std::string file = loanToEdit(folder, "loan.vdh");
     RunResult r = runCli({"extra", file, "--amount", "200000", "--payments", "100-100"}, folder);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(has(r.out, "Payments:        100 of 360")) << r.out;
@@ -62,7 +63,7 @@ TEST(EditCommands, AnEditThroughALinkKeepsTheLink) {
     namespace fs = std::filesystem;
     test::TempFolder folder;
     fs::create_directory(folder.file("real"));
-    const std::string real = newLoan(folder, "real/loan.vdh");
+    const std::string real = loanToEdit(folder, "real/loan.vdh");
     const std::string link = folder.file("link.vdh");
     fs::create_symlink("real/loan.vdh", link);
     const auto before = readWholeFile(real);
@@ -77,7 +78,7 @@ TEST(EditCommands, AnEditThroughALinkKeepsTheLink) {
 // loan file as it was.
 TEST(EditCommands, AnUnusableTemporaryFolderLeavesTheFileAlone) {
     test::TempFolder folder;
-    const std::string file = newLoan(folder, "loan.vdh");
+    const std::string file = loanToEdit(folder, "loan.vdh");
     const auto before = readWholeFile(file);
     const RunResult r = runCli({"extra", file, "--amount", "100", "--from", "03/2005", "--to-end"}, folder,
                                "TMPDIR=" + folder.file("missing"));
@@ -92,7 +93,7 @@ TEST(EditCommands, AnUnusableTemporaryFolderLeavesTheFileAlone) {
 TEST(EditCommands, AReadOnlyLoanFileIsRefusedAsSaveRefusesIt) {
     namespace fs = std::filesystem;
     test::TempFolder folder;
-    const std::string file = newLoan(folder, "loan.vdh");
+    const std::string file = loanToEdit(folder, "loan.vdh");
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const auto before = readWholeFile(file);
     const RunResult r = runCli({"extra", file, "--amount", "100", "--payments", "1-1"}, folder);
@@ -105,13 +106,13 @@ TEST(EditCommands, AReadOnlyLoanFileIsRefusedAsSaveRefusesIt) {
 
 TEST(EditCommands, RatePaymentAndEscrow) {
     test::TempFolder folder;
-    const std::string arm = newLoan(folder, "arm.vdh", "Adjustable Rate");
+    const std::string arm = loanToEdit(folder, "arm.vdh", "Adjustable Rate");
     RunResult r = runCli({"rate", arm, "--year", "3", "--rate", "8"}, folder);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(has(r.out, "Payment from year 3 on: $727.85")) << r.out;
     EXPECT_TRUE(has(r.out, "Term reduction:  N/A")) << r.out;
 
-    const std::string fixed = newLoan(folder, "fixed.vdh");
+    const std::string fixed = loanToEdit(folder, "fixed.vdh");
     r = runCli({"payment", fixed, "--year", "30", "--amount", "500"}, folder);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(has(r.out, "Payments:        360 of 360")) << r.out;
@@ -151,18 +152,13 @@ TEST(EditCommands, ConvertAnOldTextFile) {
     EXPECT_TRUE(has(r.err, "already a loan file")) << r.err;
 }
 
-struct ErrorCase {
-    std::vector<std::string> args;
-    const char* message;
-};
-
 TEST(EditCommands, BadInputLeavesTheFileAsItWas) {
     test::TempFolder folder;
-    const std::string file = newLoan(folder, "loan.vdh");
+    const std::string file = loanToEdit(folder, "loan.vdh");
     const std::string junk = folder.file("junk.dat");
     std::ofstream(junk) << "\"Loan Name: \",\"x\"\r\n\"Loan Amount: \",oops\r\n";
     const auto before = readWholeFile(file);
-    const ErrorCase cases[] = {
+    const CliErrorCase cases[] = {
         {{"update"}, "exactly one"},
         {{"update", folder.file("none.vdh")}, "no such file"},
         {{"extra", file, "--amount", "10"}, "exactly one of"},
@@ -192,7 +188,7 @@ TEST(EditCommands, BadInputLeavesTheFileAsItWas) {
     EXPECT_EQ(readWholeFile(file), before);
     EXPECT_FALSE(fileExists(folder.file("junk.original.vdh")));
 
-    const std::string arm = newLoan(folder, "arm.vdh", "Adjustable Rate");
+    const std::string arm = loanToEdit(folder, "arm.vdh", "Adjustable Rate");
     const RunResult r = runCli({"rate", arm, "--year", "2", "--rate", "100"}, folder);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(has(r.err, "less than 100")) << r.err;

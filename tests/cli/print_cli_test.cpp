@@ -17,7 +17,7 @@ namespace {
 using test::RunResult;
 using test::runCli;
 
-std::string newLoan(const test::TempFolder& folder, const char* name, const char* extra = nullptr) {
+std::string loanToPrint(const test::TempFolder& folder, const char* name, const char* extra = nullptr) {
     const std::string file = folder.file(name);
     EXPECT_EQ(runCli({"new", "--amount", "100000", "--rate", "6", "--term", "30", "--start", "01/15/2004",
                       "--description", "Maple Street", "-o", file},
@@ -50,7 +50,7 @@ bool havePdfToText() { return std::system("command -v pdftotext >/dev/null 2>&1"
 TEST(PrintCli, ScheduleByFinancialYearReadsBackFromThePdf) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     test::TempFolder folder;
-    const std::string file = newLoan(folder, "loan.vdh");
+    const std::string file = loanToPrint(folder, "loan.vdh");
     const std::string pdf = folder.file("report.pdf");
     const RunResult r = runCli({"print", file, "--kind", "financial", "-o", pdf}, folder);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -73,7 +73,7 @@ TEST(PrintCli, ScheduleByFinancialYearReadsBackFromThePdf) {
 TEST(PrintCli, StatementAndChartsAreWritten) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     test::TempFolder folder;
-    const std::string file = newLoan(folder, "loan.vdh", "117");
+    const std::string file = loanToPrint(folder, "loan.vdh", "117");
     const std::string pdf = folder.file("statement.pdf");
     RunResult r = runCli({"print", file, "--kind", "statement", "--month", "3", "--year", "2010", "--compact", "-o", pdf},
                          folder);
@@ -133,7 +133,7 @@ TEST(PrintCli, StatementsOfTheFirstYearFromTheFirstPaymentOn) {
 
 TEST(PrintCli, RefusedInputWritesNothing) {
     test::TempFolder folder;
-    const std::string file = newLoan(folder, "loan.vdh");
+    const std::string file = loanToPrint(folder, "loan.vdh");
     const std::string junk = folder.file("junk.vdh");
     std::ofstream(junk) << "Loan Name: \n";
     const std::string out = folder.file("out.pdf");

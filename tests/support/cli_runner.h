@@ -15,6 +15,12 @@
 
 namespace vh::test {
 
+// A bad command line and the words its one-line error must hold.
+struct CliErrorCase {
+    std::vector<std::string> args;
+    const char* message;
+};
+
 struct RunResult {
     int status = -1;
     std::string out;

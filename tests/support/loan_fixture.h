@@ -17,6 +17,9 @@
 
 namespace vh::test {
 
+// Update's inputs for the usual $100,000 fixed-rate monthly loan.
+inline const RecomputeInputs kFixed{LoanType::FixedRate, Currency::fromWhole(100000), 12};
+
 // Generates a loan as New Loan Calculation does and installs it as the folder's working file
 // (with its undo copy); returns the working file's path.
 inline std::string installLoan(const TempFolder& folder, const std::string& amount, const std::string& rate,

@@ -215,7 +215,7 @@ void SelectorEntries::closeCostStored() {
 
 RepeatResult SelectorEntries::repeatExtraPayment(Loan loan, int row, std::string_view cell, bool everyYear) {
     // What is no amount repeats as 0, as leaving the cell makes it.
-    const Currency amount = parseCurrency(cell).value_or(Currency());
+    const Currency amount = currencyOrZero(cell);
     RepeatResult r = RepeatExtraPayment(folder_, loan, k_, row, amount, everyYear);
     calculateEnabled_ = true;
     typedSinceCalculate_ = true;

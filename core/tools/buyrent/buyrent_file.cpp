@@ -88,12 +88,6 @@ std::string rateText(float value) {
     return std::string(buffer.data(), ptr);
 }
 
-namespace {
-
-Currency amountOf(const std::string& text) { return parseCurrency(text).value_or(Currency()); }
-
-}  // namespace
-
 std::optional<OwningRentingTexts> savedComparison(const BuyRentImage& file) {
     if (file.damaged()) return std::nullopt;
     const BuyRentInfo info = file.info().value_or(BuyRentInfo{});
@@ -142,12 +136,12 @@ bool ClearBuyRent(const std::string& folder) {
 bool SaveYearOneInputs(const std::string& folder, const OwningRentingTexts& texts) {
     BuyRentImage file = BuyRentImage::load(folder);
     BuyRentInfo info = file.info().value_or(BuyRentInfo{});
-    info.MonthlyRent = amountOf(texts.txtRent);
-    info.RentIncreaseRate = static_cast<float>(parseNumber(texts.txtRRate).value_or(0));
-    info.OtherMonthlyFees = amountOf(texts.txtRentOther);
-    info.PropertyTaxes = amountOf(texts.txtPropertyTax);
-    info.HomeInsurance = amountOf(texts.txtHomeInsurance);
-    info.OtherPayments = amountOf(texts.txtOtherCost);
+    info.MonthlyRent = currencyOrZero(texts.txtRent);
+    info.RentIncreaseRate = static_cast<float>(numberOrZero(texts.txtRRate));
+    info.OtherMonthlyFees = currencyOrZero(texts.txtRentOther);
+    info.PropertyTaxes = currencyOrZero(texts.txtPropertyTax);
+    info.HomeInsurance = currencyOrZero(texts.txtHomeInsurance);
+    info.OtherPayments = currencyOrZero(texts.txtOtherCost);
     file.setInfo(info);
     return file.save(Durability::Scratch);
 }

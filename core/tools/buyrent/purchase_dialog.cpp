@@ -13,9 +13,7 @@ namespace vh::buyrent {
 
 namespace {
 
-double numberOr0(const std::string& text) { return parseNumber(text).value_or(0); }
-float percentOf(const std::string& text) { return static_cast<float>(numberOr0(text)); }
-Currency amountOf(const std::string& text) { return parseCurrency(text).value_or(Currency()); }
+float percentOf(const std::string& text) { return static_cast<float>(numberOrZero(text)); }
 
 }  // namespace
 
@@ -118,7 +116,7 @@ PurchaseOkResult PurchaseDialogOK(const std::string& folder, const PurchaseDialo
     PurchaseOkResult result;
     result.lblMonthlyPay = isNumeric(t.lblMonthlyPay) ? t.lblMonthlyPay : "$0.00";
     result.lblTotalFixFee = isNumeric(t.lblTotalFixFee) ? t.lblTotalFixFee : "$0.00";
-    const Currency loan = amountOf(t.txtP);
+    const Currency loan = currencyOrZero(t.txtP);
     // assign, not = "0": GCC 12 warns of an overlapping copy there (-Wrestrict), wrongly.
     if (loan == Currency()) result.lblMonthlyPay.assign(1, '0');
     result.txtMonthlyMortgage = result.lblMonthlyPay;
@@ -127,26 +125,26 @@ PurchaseOkResult PurchaseDialogOK(const std::string& folder, const PurchaseDialo
     BuyRentInfo info = file.info().value_or(BuyRentInfo{});
     info.LoanAmount = loan;
     info.InterestRate = percentOf(t.txtR);
-    const double years = std::nearbyint(numberOr0(t.txtY));  // halves to even
+    const double years = std::nearbyint(numberOrZero(t.txtY));  // halves to even
     info.YearsInLoan = years >= std::numeric_limits<std::int16_t>::min() &&
                                years <= std::numeric_limits<std::int16_t>::max()
                            ? static_cast<std::int16_t>(years)
                            : std::int16_t{0};
-    info.PurchasingPrice = amountOf(t.txtPurchasingPrice);
+    info.PurchasingPrice = currencyOrZero(t.txtPurchasingPrice);
     info.AppreciationRate = percentOf(t.txtARate);
     info.SellingCostRate = percentOf(t.txtSellingCostRate);
     info.FederalTaxRate = percentOf(t.comboFederalTax);
     info.StateTaxRate = percentOf(t.txtStateTax);
     info.LocalTaxRate = percentOf(t.txtLocalTax);
-    info.MonthlyPayment = amountOf(result.lblMonthlyPay);
+    info.MonthlyPayment = currencyOrZero(result.lblMonthlyPay);
     file.setInfo(info);
 
     BuyRentCloseCost cost;
     cost.DiscountPoints = percentOf(t.closeCost[0]);
     cost.OriginationPoints = percentOf(t.closeCost[1]);
     const auto& fees = BuyRentCloseCost::fees();
-    for (std::size_t i = 0; i < fees.size(); ++i) cost.*fees[i] = amountOf(t.closeCost[i + 2]);
-    cost.TotalFixedFees = amountOf(result.lblTotalFixFee);
+    for (std::size_t i = 0; i < fees.size(); ++i) cost.*fees[i] = currencyOrZero(t.closeCost[i + 2]);
+    cost.TotalFixedFees = currencyOrZero(result.lblTotalFixFee);
     file.setCloseCost(cost);
     result.ok = file.save();
     return result;

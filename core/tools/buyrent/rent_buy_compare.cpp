@@ -14,8 +14,6 @@ const char* const kNetCostNote =
 
 namespace {
 
-double numberOr0(const std::string& text) { return parseNumber(text).value_or(0); }
-
 // The figures of the month record at the end of year y, or of the loan's last month after it;
 // all zero without a loan. nullopt when the record is missing.
 std::optional<BuyRentMonth> yearEndRow(const BuyRentImage& file, int y, int t) {
@@ -48,12 +46,12 @@ RentBuyView RentBuyCompare(const std::string& folder, int y, const OwningRenting
     const BuyRentInfo info = file.info().value_or(BuyRentInfo{});
     const BuyRentCloseCost cost = file.closeCost().value_or(BuyRentCloseCost{});
 
-    const double pt = numberOr0(fields.txtPropertyTax);
-    const double hi = numberOr0(fields.txtHomeInsurance);
-    const double oc = numberOr0(fields.txtOtherCost);
-    const double of = numberOr0(fields.txtRentOther);
-    const double g = numberOr0(fields.txtRRate) / 100;
-    const double r1 = numberOr0(fields.txtRent);
+    const double pt = numberOrZero(fields.txtPropertyTax);
+    const double hi = numberOrZero(fields.txtHomeInsurance);
+    const double oc = numberOrZero(fields.txtOtherCost);
+    const double of = numberOrZero(fields.txtRentOther);
+    const double g = numberOrZero(fields.txtRRate) / 100;
+    const double r1 = numberOrZero(fields.txtRent);
 
     const double l = info.LoanAmount.toDouble();
     const int t = std::clamp<int>(info.YearsInLoan, 0, kMaxYears);
@@ -121,7 +119,7 @@ RentBuyView RentBuyCompare(const std::string& folder, int y, const OwningRenting
 
     // The conclusion, over all thirty years.
     if (!v.lblBuyTotal || v.lblRentTotal.empty()) return v;
-    if (parseNumber(*v.lblBuyTotal).value_or(0) == 0 || parseNumber(v.lblRentTotal).value_or(0) == 0) {
+    if (numberOrZero(*v.lblBuyTotal) == 0 || numberOrZero(v.lblRentTotal) == 0) {
         v.lblFinal = std::string();
         return v;
     }

@@ -9,15 +9,6 @@
 
 namespace vh {
 
-namespace {
-
-std::optional<std::string> moneyIfFinite(double value) {
-    if (!std::isfinite(value)) return std::nullopt;
-    return formatMoney(value);
-}
-
-}  // namespace
-
 std::optional<std::string> reverseAdvanceText(double equity, double rate, long long advances) {
     if (rate == 0.0) return moneyIfFinite(equity / static_cast<double>(advances));
     const double advance = reverseAdvance(equity, rate, static_cast<double>(advances));

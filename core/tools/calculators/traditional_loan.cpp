@@ -9,15 +9,6 @@
 
 namespace vh {
 
-namespace {
-
-std::optional<std::string> moneyIfFinite(double value) {
-    if (!std::isfinite(value)) return std::nullopt;
-    return formatMoney(value);
-}
-
-}  // namespace
-
 std::optional<std::string> levelPaymentText(double amount, double rate, long long payments, int perYear) {
     if (rate == 0.0) return moneyIfFinite(amount / static_cast<double>(payments));
     const double payment = levelPayment(amount, rate, perYear, static_cast<double>(payments));

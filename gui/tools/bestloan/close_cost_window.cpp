@@ -10,19 +10,18 @@
 #include "core/tools/bestloan/close_cost_dialog.h"
 #include "gui/base/accessible_names.h"
 #include "gui/base/entry_conventions.h"
+#include "gui/base/qt_text.h"
 #include "gui/tools/bestloan/editing_keys.h"
 
 namespace vh::ui {
 
 namespace {
 
-constexpr int kWidth = 318;
-constexpr int kLabelWidth = 170;
-constexpr int kFieldLeft = 180;
-constexpr int kFieldWidth = 126;
+constexpr int kCloseCostWidth = 318;
+constexpr int kCloseCostLabelWidth = 170;
+constexpr int kCloseCostFieldLeft = 180;
+constexpr int kCloseCostFieldWidth = 126;
 constexpr int kLine = 26;
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 const char* const kCaptions[frmCloseCost::kEntries] = {
     "Discount Points %:      ", "Origination fee Points %:", "Appraisal Fee:", "Title Insurance:", "Buydown Fee:",
@@ -31,7 +30,7 @@ const char* const kCaptions[frmCloseCost::kEntries] = {
 QLabel* amountLabel(QWidget* parent, const char* name, int y) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
-    l->setGeometry(kFieldLeft, y, kFieldWidth, 20);
+    l->setGeometry(kCloseCostFieldLeft, y, kCloseCostFieldWidth, 20);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setMargin(3);
     return l;
@@ -53,10 +52,10 @@ frmCloseCost::frmCloseCost(const QString& programFolder, bestloan::Loan loan, QL
     int y = 10;
     for (int i = 0; i < kEntries; ++i) {
         auto* caption = new QLabel(kCaptions[i], this);
-        caption->setGeometry(10, y, kLabelWidth, 22);
+        caption->setGeometry(10, y, kCloseCostLabelWidth, 22);
         auto* e = new QLineEdit(this);
         e->setObjectName(QString("txtclosecost(%1)").arg(i));
-        e->setGeometry(kFieldLeft, y, kFieldWidth, 22);
+        e->setGeometry(kCloseCostFieldLeft, y, kCloseCostFieldWidth, 22);
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         FieldRules rules = numericField();
         if (i < 2) rules.allowsValue = [](double v) { return v < 100; };
@@ -72,13 +71,13 @@ frmCloseCost::frmCloseCost(const QString& programFolder, bestloan::Loan loan, QL
         if (i < 2) y += 20;
     }
     auto* totalCaption = new QLabel("Total Fixed Fees:", this);
-    totalCaption->setGeometry(10, y + 4, kLabelWidth, 22);
+    totalCaption->setGeometry(10, y + 4, kCloseCostLabelWidth, 22);
     QFont bold = totalCaption->font();
     bold.setBold(true);
     totalCaption->setFont(bold);
     total_ = new QLabel(this);
     total_->setObjectName("lblTotalFixFee");
-    total_->setGeometry(kFieldLeft, y + 4, kFieldWidth, 22);
+    total_->setGeometry(kCloseCostFieldLeft, y + 4, kCloseCostFieldWidth, 22);
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     total_->setFrameShape(QFrame::Panel);
     total_->setFrameShadow(QFrame::Sunken);
@@ -88,7 +87,7 @@ frmCloseCost::frmCloseCost(const QString& programFolder, bestloan::Loan loan, QL
     y += 40;
     okButton_ = new QPushButton("OK", this);
     okButton_->setObjectName("cmdOK");
-    okButton_->setGeometry((kWidth - 90) / 2, y, 90, 28);
+    okButton_->setGeometry((kCloseCostWidth - 90) / 2, y, 90, 28);
     okButton_->setAutoDefault(false);
     connect(okButton_, &QPushButton::clicked, this, &frmCloseCost::storeAndClose);
     const int height = y + 40;
@@ -97,7 +96,7 @@ frmCloseCost::frmCloseCost(const QString& programFolder, bestloan::Loan loan, QL
         if (const int i = entryIndex(e); i >= 0) entryLeft(i);
     });
 
-    setFixedSize(kWidth, height);
+    setFixedSize(kCloseCostWidth, height);
     load();
 }
 

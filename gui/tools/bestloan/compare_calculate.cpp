@@ -9,6 +9,7 @@
 
 #include "core/formats/loan_records.h"
 #include "gui/base/layout_units.h"
+#include "gui/base/qt_text.h"
 #include "gui/platform/platform.h"
 #include "gui/tools/bestloan/compare_colours.h"
 #include "gui/tools/bestloan/compare_window.h"
@@ -18,9 +19,6 @@ namespace vh::ui {
 using bestloan::Loan;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string str(const QLineEdit* e) { return e->text().toStdString(); }
 
 void setBase(QLineEdit* e, const QColor& colour) {
     QPalette pal = e->palette();

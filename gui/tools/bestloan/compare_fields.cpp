@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "gui/tools/bestloan/compare_window.h"
+#include "gui/base/qt_text.h"
 #include "gui/tools/bestloan/editing_keys.h"
 
 namespace vh::ui {
@@ -14,12 +15,6 @@ namespace vh::ui {
 using bestloan::Entry;
 using bestloan::EntryAnswer;
 using bestloan::EntryRef;
-
-namespace {
-
-std::string str(const QLineEdit* e) { return e->text().toStdString(); }
-
-}  // namespace
 
 bool frmCompare::eventFilter(QObject* watched, QEvent* event) {
     const auto it = fields_.constFind(watched);

@@ -11,6 +11,7 @@
 
 #include "core/common/date.h"
 #include "gui/base/app_state.h"
+#include "gui/base/qt_text.h"
 #include "gui/platform/platform.h"
 #include "gui/tools/bestloan/compare_window.h"
 
@@ -19,8 +20,6 @@ namespace vh::ui {
 using bestloan::Loan;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 bestloan::MainLoanTexts textsOf(const MainLoanInputs& main) {
     return {main.startText.toStdString(),

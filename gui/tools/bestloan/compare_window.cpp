@@ -17,6 +17,7 @@
 #include "gui/base/app_state.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
+#include "gui/base/widget_looks.h"
 #include "gui/tools/bestloan/compare_colours.h"
 
 namespace vh::ui {
@@ -25,23 +26,23 @@ using bestloan::Loan;
 
 namespace {
 
-constexpr int kMargin = 6;
+constexpr int kCompareMargin = 6;
 constexpr int kPayNoWidth = 36;
 constexpr int kDateWidth = 78;
 constexpr int kFrameWidth = 332;
 constexpr int kFrameTop = 42;
 constexpr int kFieldsHeight = 22;
-constexpr int kHeaderTop = 102;  // inside a frame
-constexpr int kHeaderHeight = 30;
-constexpr int kRowHeight = 19;
-constexpr int kRowsTop = kHeaderTop + kHeaderHeight;
-constexpr int kFrameHeight = kRowsTop + frmCompare::kRows * kRowHeight + 4;
-constexpr int kFrame1Left = kMargin + kPayNoWidth + kDateWidth + 4;
+constexpr int kCompareHeaderTop = 102;  // inside a frame
+constexpr int kCompareHeaderHeight = 30;
+constexpr int kCompareRowHeight = 19;
+constexpr int kRowsTop = kCompareHeaderTop + kCompareHeaderHeight;
+constexpr int kCompareFrameHeight = kRowsTop + frmCompare::kRows * kCompareRowHeight + 4;
+constexpr int kFrame1Left = kCompareMargin + kPayNoWidth + kDateWidth + 4;
 constexpr int kFrame2Left = kFrame1Left + kFrameWidth + 4;
-constexpr int kWidth = kFrame2Left + kFrameWidth + kMargin;
-constexpr int kVerdictTop = kFrameTop + kFrameHeight + 6;
+constexpr int kCompareWidth = kFrame2Left + kFrameWidth + kCompareMargin;
+constexpr int kVerdictTop = kFrameTop + kCompareFrameHeight + 6;
 constexpr int kVerdictHeight = 68;
-constexpr int kHeight = kVerdictTop + kVerdictHeight + kMargin;
+constexpr int kCompareHeight = kVerdictTop + kVerdictHeight + kCompareMargin;
 
 // The columns of a loan inside its frame: interest to date, extra payment, remaining principal.
 constexpr int kInterestLeft = 4;
@@ -51,11 +52,6 @@ constexpr int kExtraWidth = 102;
 constexpr int kRemainingLeft = kExtraLeft + kExtraWidth;
 constexpr int kRemainingWidth = 116;
 
-QFont boldFont(QFont f) {
-    f.setBold(true);
-    return f;
-}
-
 QString loanName(Loan loan) { return loan == Loan::A ? "Loan A" : "Loan B"; }
 
 // A cell says its loan, its column and its payment ("Loan B: Extra Payment, payment 14"); a row
@@ -63,12 +59,6 @@ QString loanName(Loan loan) { return loan == Loan::A ? "Loan A" : "Loan B"; }
 void nameCell(QLineEdit* cell, const QString& column, const QLineEdit* payNo, int row) {
     const QString n = payNo->text().trimmed();
     nameField(cell, column + ", " + (n.isEmpty() ? QString("row %1 without a payment").arg(row + 1) : "payment " + n));
-}
-
-void setTextColour(QWidget* w, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    w->setPalette(pal);
 }
 
 }  // namespace
@@ -91,7 +81,7 @@ frmCompare::frmCompare(AppState& state, Platform& platform, const MainLoanInputs
 
     verdict_ = new QPlainTextEdit(this);
     verdict_->setObjectName("txtBestChoice");
-    verdict_->setGeometry(kMargin, kVerdictTop, kWidth - 2 * kMargin, kVerdictHeight);
+    verdict_->setGeometry(kCompareMargin, kVerdictTop, kCompareWidth - 2 * kCompareMargin, kVerdictHeight);
     verdict_->setReadOnly(true);
     verdict_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verdict_->setFont(boldFont(verdict_->font()));
@@ -105,19 +95,19 @@ frmCompare::frmCompare(AppState& state, Platform& platform, const MainLoanInputs
 
     tabKeysButton_ = new QPushButton("Tabkeys", this);
     tabKeysButton_->setObjectName("cmdTabkeys");
-    tabKeysButton_->setGeometry(0, kHeight + 20, 60, 20);
+    tabKeysButton_->setGeometry(0, kCompareHeight + 20, 60, 20);
     conventions_ = new EntryConventions(this, tabKeysButton_);
     registerFields();
     setTabOrder();
 
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kCompareWidth, kCompareHeight);
     load(mainLoan);
 }
 
 void frmCompare::buildTop() {
     calculateButton_ = new QPushButton("&Calculate", this);
     calculateButton_->setObjectName("cmdNewLoan");
-    calculateButton_->setGeometry(kMargin, 8, kPayNoWidth + kDateWidth, 28);
+    calculateButton_->setGeometry(kCompareMargin, 8, kPayNoWidth + kDateWidth, 28);
     calculateButton_->setFont(boldFont(calculateButton_->font()));
     QPalette green = calculateButton_->palette();
     green.setColor(QPalette::Button, kCalculateGreen);
@@ -127,7 +117,7 @@ void frmCompare::buildTop() {
     connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
 
     // Thirty year buttons across the width of the two frames.
-    const double step = (kWidth - kMargin - kFrame1Left - 21) / double(kYears - 1);
+    const double step = (kCompareWidth - kCompareMargin - kFrame1Left - 21) / double(kYears - 1);
     for (int k = 0; k < kYears; ++k) {
         auto* b = new QPushButton(QString::number(k + 1), this);
         b->setObjectName(QString("cmdYear(%1)").arg(k));
@@ -143,14 +133,14 @@ void frmCompare::buildTop() {
     auto label = [this, w](const char* name, const char* caption, int y) {
         auto* l = new QLabel(caption, this);
         l->setObjectName(name);
-        l->setGeometry(kMargin, y, w, 18);
+        l->setGeometry(kCompareMargin, y, w, 18);
         l->setAlignment(Qt::AlignCenter);
         return l;
     };
     auto field = [this, w](const char* name, int y) {
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
-        e->setGeometry(kMargin, y, w, kFieldsHeight);
+        e->setGeometry(kCompareMargin, y, w, kFieldsHeight);
         e->setAlignment(Qt::AlignCenter);
         return e;
     };
@@ -170,7 +160,7 @@ void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background,
 
     auto* frame = new QGroupBox(a ? "Loan A" : "Loan B", this);
     frame->setObjectName(a ? "Frame1" : "Frame2");
-    frame->setGeometry(x, kFrameTop, kFrameWidth, kFrameHeight);
+    frame->setGeometry(x, kFrameTop, kFrameWidth, kCompareFrameHeight);
     frame->setAutoFillBackground(true);
     QPalette pal = frame->palette();
     pal.setColor(QPalette::Window, background);
@@ -234,11 +224,11 @@ void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background,
             syncCalculate();
         });
 
-    addHeader(frame, a ? "lblInterest1" : "lblInterest2", "      Interest       to Date ", kInterestLeft, kHeaderTop,
+    addHeader(frame, a ? "lblInterest1" : "lblInterest2", "      Interest       to Date ", kInterestLeft, kCompareHeaderTop,
               kInterestWidth);
-    addHeader(frame, a ? "lblExtra1" : "lblExtra2", "  Extra Payment", kExtraLeft, kHeaderTop, kExtraWidth);
+    addHeader(frame, a ? "lblExtra1" : "lblExtra2", "  Extra Payment", kExtraLeft, kCompareHeaderTop, kExtraWidth);
     addHeader(frame, a ? "lblRemaining1" : "lblRemaining2", "       Remaining        Principal ", kRemainingLeft,
-              kHeaderTop, kRemainingWidth);
+              kCompareHeaderTop, kRemainingWidth);
     const char* interest = a ? "int1(%1)" : "int2(%1)";
     const char* extra = a ? "e1(%1)" : "e2(%1)";
     const char* remaining = a ? "r1(%1)" : "r2(%1)";
@@ -257,13 +247,13 @@ void frmCompare::buildLoanFrame(LoanSide& side, int x, const QColor& background,
 }
 
 void frmCompare::buildColumns() {
-    const int top = kFrameTop + kHeaderTop;
-    addHeader(this, "lblPayNo", "  Pay  No.", kMargin, top, kPayNoWidth);
-    addHeader(this, "lblDate", "      Payment     Date", kMargin + kPayNoWidth, top, kDateWidth);
+    const int top = kFrameTop + kCompareHeaderTop;
+    addHeader(this, "lblPayNo", "  Pay  No.", kCompareMargin, top, kPayNoWidth);
+    addHeader(this, "lblDate", "      Payment     Date", kCompareMargin + kPayNoWidth, top, kDateWidth);
     for (int i = 0; i < kRows; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        paymentNumbers_[r] = addCell(this, QString("n1(%1)").arg(i), kMargin, i, kPayNoWidth, false);
-        paymentDates_[r] = addCell(this, QString("d1(%1)").arg(i), kMargin + kPayNoWidth, i, kDateWidth, false);
+        paymentNumbers_[r] = addCell(this, QString("n1(%1)").arg(i), kCompareMargin, i, kPayNoWidth, false);
+        paymentDates_[r] = addCell(this, QString("d1(%1)").arg(i), kCompareMargin + kPayNoWidth, i, kDateWidth, false);
         paymentNumbers_[r]->move(paymentNumbers_[r]->x(), kFrameTop + paymentNumbers_[r]->y());
         paymentDates_[r]->move(paymentDates_[r]->x(), kFrameTop + paymentDates_[r]->y());
         paymentNumbers_[r]->setAlignment(Qt::AlignCenter);
@@ -290,7 +280,7 @@ void frmCompare::buildColumns() {
 QLabel* frmCompare::addHeader(QWidget* parent, const char* name, const char* caption, int x, int y, int w) {
     auto* l = new QLabel(QString(caption).simplified(), parent);
     l->setObjectName(name);
-    l->setGeometry(x, y, w, kHeaderHeight);
+    l->setGeometry(x, y, w, kCompareHeaderHeight);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     l->setFrameShape(QFrame::Panel);
@@ -303,7 +293,7 @@ QLabel* frmCompare::addHeader(QWidget* parent, const char* name, const char* cap
 QLineEdit* frmCompare::addCell(QWidget* parent, const QString& name, int x, int row, int w, bool editable) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setGeometry(x, kRowsTop + row * kRowHeight, w, kRowHeight);
+    e->setGeometry(x, kRowsTop + row * kCompareRowHeight, w, kCompareRowHeight);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setTextMargins(0, 0, 2, 0);
     e->setReadOnly(!editable);

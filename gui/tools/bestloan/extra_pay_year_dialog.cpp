@@ -10,8 +10,8 @@ namespace vh::ui {
 
 namespace {
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 112;
+constexpr int kRepeatDialogWidth = 360;
+constexpr int kRepeatDialogHeight = 112;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ frmExtraPayYear::frmExtraPayYear(bestloan::Loan loan, QWidget* parent)
     question_ = new QLabel(
         "Do you want to pay the same amount additional principal payment just this year or every year?", this);
     question_->setObjectName("Label1");
-    question_->setGeometry(12, 10, kWidth - 24, 44);
+    question_->setGeometry(12, 10, kRepeatDialogWidth - 24, 44);
     question_->setWordWrap(true);
     describeWindow(this, QString(loan == bestloan::Loan::A ? "Loan A" : "Loan B") +
                              ": the extra payment typed, for this year only or for every year.");
@@ -41,7 +41,7 @@ frmExtraPayYear::frmExtraPayYear(bestloan::Loan loan, QWidget* parent)
     connect(thisYearButton_, &QPushButton::clicked, this, [this] { choose(false); });
     connect(everyYearButton_, &QPushButton::clicked, this, [this] { choose(true); });
     connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kRepeatDialogWidth, kRepeatDialogHeight);
 }
 
 void frmExtraPayYear::choose(bool everyYear) {

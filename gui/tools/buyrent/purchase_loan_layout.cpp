@@ -18,16 +18,16 @@ using namespace vh::ui::buyrent;
 
 namespace {
 
-constexpr int kLeft = 16;
-constexpr int kValueLeft = 240;  // the left column's fields, in the window
-constexpr int kValueWidth = 84;
-constexpr int kRow = 21;
+constexpr int kPurchaseLeft = 16;
+constexpr int kPurchaseValueLeft = 240;  // the left column's fields, in the window
+constexpr int kPurchaseValueWidth = 84;
+constexpr int kPurchaseRow = 21;
 constexpr int kCostsLeft = 338;
 constexpr int kCostsWidth = 274;
 constexpr int kCostCaptionWidth = 150;
 constexpr int kCostValueLeft = 162;
 constexpr int kCostValueWidth = 100;
-constexpr int kHeight = 420;
+constexpr int kPurchaseHeight = 420;
 
 const char* const kFeeCaptions[] = {"Appraisal Fee:",    "Title Insurance:",  "Buydown Fee:", "Tax Service Fee:",
                                     "Application Fee:", "Doc. Preparation:", "Other:"};
@@ -37,10 +37,10 @@ const char* const kFeeCaptions[] = {"Appraisal Fee:",    "Title Insurance:",  "B
 void frmBRNewLoanC::buildLoan() {
     auto* frame = new QGroupBox("Loan", this);
     frame->setObjectName("Frame1");
-    frame->setGeometry(8, 8, kValueLeft + kValueWidth, 124);
-    const int x = kValueLeft - frame->x();
+    frame->setGeometry(8, 8, kPurchaseValueLeft + kPurchaseValueWidth, 124);
+    const int x = kPurchaseValueLeft - frame->x();
     auto row = [frame, x](const QString& text, int y) {
-        return CaptionedRow{caption(frame, text, QRect(kLeft - 8, y, x - kLeft, kRow)), QRect(x, y, kValueWidth, kRow)};
+        return CaptionedRow{caption(frame, text, QRect(kPurchaseLeft - 8, y, x - kPurchaseLeft, kPurchaseRow)), QRect(x, y, kPurchaseValueWidth, kPurchaseRow)};
     };
     txtP_ = entry(frame, "txtP", row("Amount of Loan ($)", 20));
     txtR_ = entry(frame, "txtR", row("Interest Rate (%)", 46));
@@ -50,17 +50,17 @@ void frmBRNewLoanC::buildLoan() {
 
 void frmBRNewLoanC::buildPurchase() {
     auto row = [this](const QString& text, int y) {
-        return CaptionedRow{caption(this, text, QRect(kLeft, y, kValueLeft - kLeft, kRow)),
-                            QRect(kValueLeft, y, kValueWidth, kRow)};
+        return CaptionedRow{caption(this, text, QRect(kPurchaseLeft, y, kPurchaseValueLeft - kPurchaseLeft, kPurchaseRow)),
+                            QRect(kPurchaseValueLeft, y, kPurchaseValueWidth, kPurchaseRow)};
     };
     txtPurchasingPrice_ = entry(this, "txtPurchasingPrice", row("House's Purchasing Price:", 140));
     txtARate_ = entry(this, "txtARate", row("House's Annual Appreciation Rate%:", 166));
     txtSellingCostRate_ = entry(this, "txtSellingCostRate", row("Selling Cost Rate%:", 192));
-    auto* assumption = note(this, "Text2", "Assumption", QRect(kLeft, 216, 90, 14), true);
+    auto* assumption = note(this, "Text2", "Assumption", QRect(kPurchaseLeft, 216, 90, 14), true);
     QFont f = assumption->font();
     f.setBold(true);
     assumption->setFont(f);
-    note(this, "Text3", "Usually 6% of the \nhouse selling price", QRect(kLeft + 92, 216, 190, 28), true);
+    note(this, "Text3", "Usually 6% of the \nhouse selling price", QRect(kPurchaseLeft + 92, 216, 190, 28), true);
 
     comboFederalTax_ = editableList(this, "comboFederalTax");
     comboFederalTax_->addItems({"15", "28", "31", "36", "39.6"});
@@ -72,7 +72,7 @@ void frmBRNewLoanC::buildPurchase() {
     note(this, "Text1",
          "Assuming mortgage-interest payments and property taxes are fully deductible on your state and local tax "
          "returns, and state and local taxes are fully deductible on your federal tax return.",
-         QRect(kLeft, 332, kValueLeft + kValueWidth - kLeft, 74), true);
+         QRect(kPurchaseLeft, 332, kPurchaseValueLeft + kPurchaseValueWidth - kPurchaseLeft, 74), true);
 }
 
 void frmBRNewLoanC::buildClosingCosts() {
@@ -80,18 +80,18 @@ void frmBRNewLoanC::buildClosingCosts() {
     frame->setObjectName("Frame2");
     frame->setGeometry(kCostsLeft, 8, kCostsWidth, 334);
     auto row = [frame](const QString& text, int y) {
-        return CaptionedRow{caption(frame, text, QRect(10, y, kCostCaptionWidth, kRow)),
-                            QRect(kCostValueLeft, y, kCostValueWidth, kRow)};
+        return CaptionedRow{caption(frame, text, QRect(10, y, kCostCaptionWidth, kPurchaseRow)),
+                            QRect(kCostValueLeft, y, kCostValueWidth, kPurchaseRow)};
     };
     auto cost = [this, frame](int i, const CaptionedRow& at) {
         txtclosecost_[i] = entry(frame, QString("txtclosecost(%1)").arg(i).toLatin1().constData(), at);
     };
     cost(0, row("Discount Points %:      ", 20));
     // The points in dollars stand under the points, without a caption of their own.
-    lblDiscount_ = figure(frame, "lblDiscount", QRect(kCostValueLeft, 44, kCostValueWidth, kRow));
+    lblDiscount_ = figure(frame, "lblDiscount", QRect(kCostValueLeft, 44, kCostValueWidth, kPurchaseRow));
     nameResult(lblDiscount_, "Discount Points in dollars");
     cost(1, row("Origination fee Points %:", 70));
-    lblOriFee_ = figure(frame, "lblOriFee", QRect(kCostValueLeft, 94, kCostValueWidth, kRow));
+    lblOriFee_ = figure(frame, "lblOriFee", QRect(kCostValueLeft, 94, kCostValueWidth, kPurchaseRow));
     nameResult(lblOriFee_, "Origination fee Points in dollars");
     for (int i = 2; i < kCloseCosts; ++i) cost(i, row(kFeeCaptions[i - 2], 124 + (i - 2) * 26));
     lblTotalFixFee_ = figure(frame, "lblTotalFixFee", row("Total Closing Costs:", 304));
@@ -107,12 +107,12 @@ void frmBRNewLoanC::buildButtons() {
     // Calculate runs from the fields' events; its button never shows.
     cmdCalculateB_ = new QPushButton("&Calculate", this);
     cmdCalculateB_->setObjectName("cmdCalculateB");
-    cmdCalculateB_->setGeometry(0, kHeight + 40, 60, 20);
+    cmdCalculateB_->setGeometry(0, kPurchaseHeight + 40, 60, 20);
     cmdCalculateB_->hide();
     cmdTabKeys_ = new QPushButton("cmdTabKeys", this);
     cmdTabKeys_->setObjectName("cmdTabKeys");
-    cmdTabKeys_->setGeometry(70, kHeight + 40, 60, 20);
-    setFixedSize(kCostsLeft + kCostsWidth + 8, kHeight);
+    cmdTabKeys_->setGeometry(70, kPurchaseHeight + 40, 60, 20);
+    setFixedSize(kCostsLeft + kCostsWidth + 8, kPurchaseHeight);
 }
 
 }  // namespace vh::ui

@@ -22,10 +22,10 @@ constexpr int kButtonStep = 22;
 constexpr int kHalfWidth = 328;
 constexpr int kHalfHeight = 484;
 constexpr int kHalvesTop = 32;
-constexpr int kCaptionWidth = 182;
-constexpr int kValueLeft = 196;
-constexpr int kValueWidth = 120;
-constexpr int kRow = 21;
+constexpr int kRentBuyCaptionWidth = 182;
+constexpr int kRentBuyValueLeft = 196;
+constexpr int kRentBuyValueWidth = 120;
+constexpr int kRentBuyRow = 21;
 
 // Rows shared by both halves, so that owning and renting figures stand side by side.
 constexpr int kMonthlyRow = 70;
@@ -43,8 +43,8 @@ QFont bold(QFont f) {
 }
 
 QLabel* figureRow(QWidget* parent, const QString& part, const QString& text, const char* name, int y) {
-    QLabel* label = caption(parent, text, QRect(10, y, kCaptionWidth, kRow));
-    QLabel* shown = figure(parent, name, QRect(kValueLeft, y, kValueWidth, kRow));
+    QLabel* label = caption(parent, text, QRect(10, y, kRentBuyCaptionWidth, kRentBuyRow));
+    QLabel* shown = figure(parent, name, QRect(kRentBuyValueLeft, y, kRentBuyValueWidth, kRentBuyRow));
     nameByCaption(shown, label, part);
     return shown;
 }
@@ -52,8 +52,8 @@ QLabel* figureRow(QWidget* parent, const QString& part, const QString& text, con
 // A captioned field in a half, or in a frame `inset` pixels in from the half's left edge.
 QLineEdit* entryRow(QWidget* parent, const QString& part, const QString& text, const char* name, int y,
                     int inset = 0) {
-    QLabel* label = caption(parent, text, QRect(10 - inset, y, kCaptionWidth, kRow));
-    QLineEdit* field = entry(parent, name, QRect(kValueLeft - inset, y, kValueWidth, kRow));
+    QLabel* label = caption(parent, text, QRect(10 - inset, y, kRentBuyCaptionWidth, kRentBuyRow));
+    QLineEdit* field = entry(parent, name, QRect(kRentBuyValueLeft - inset, y, kRentBuyValueWidth, kRentBuyRow));
     nameByCaption(field, label, part);
     return field;
 }
@@ -125,9 +125,9 @@ void frmRentVsBuy::buildOwning() {
     lblSellHOuse_->setObjectName("lblSellHOuse");
     lblSellHOuse_->setGeometry(10, kNetCostRow - 22, kHalfWidth - 20, 18);
     lblSellHOuse_->setFont(bold(font()));
-    Label15_ = caption(o, "Total Net Cost Since Year 1:", QRect(10, kNetCostRow, kCaptionWidth, kRow));
+    Label15_ = caption(o, "Total Net Cost Since Year 1:", QRect(10, kNetCostRow, kRentBuyCaptionWidth, kRentBuyRow));
     Label15_->setObjectName("Label15");
-    lblBuyNetCost_ = figure(o, "lblBuyNetCost", QRect(kValueLeft, kNetCostRow, kValueWidth, kRow));
+    lblBuyNetCost_ = figure(o, "lblBuyNetCost", QRect(kRentBuyValueLeft, kNetCostRow, kRentBuyValueWidth, kRentBuyRow));
     nameByCaption(lblBuyNetCost_, Label15_, kOwning);
     Text5_ = note(o, "Text5", vh::buyrent::kNetCostNote, QRect(10, kNetCostRow + 23, kHalfWidth - 20, 56));
 }

@@ -15,8 +15,8 @@ namespace vh::ui {
 namespace {
 
 // The buttons' grid, in twips inside the frame.
-constexpr int kLeft = 120;
-constexpr int kTop = 960;
+constexpr int kKeypadLeft = 120;
+constexpr int kKeypadTop = 960;
 constexpr int kColumnPitch = 720;
 constexpr int kRowPitch = 615;
 constexpr int kButtonWidth = 600;
@@ -84,7 +84,7 @@ KeypadFrame::KeypadFrame(Messages& messages, QWidget* parent) : QGroupBox("Calcu
 
     Readout_ = new QLabel(QString::fromStdString(state_.Readout), this);
     Readout_->setObjectName("Readout");
-    Readout_->setGeometry(twips(kLeft), twips(300), twips(3 * kColumnPitch + kButtonWidth), twips(480));
+    Readout_->setGeometry(twips(kKeypadLeft), twips(300), twips(3 * kColumnPitch + kButtonWidth), twips(480));
     Readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Readout_->setFrameShape(QFrame::Panel);
     Readout_->setFrameShadow(QFrame::Sunken);
@@ -121,7 +121,7 @@ KeypadFrame::KeypadFrame(Messages& messages, QWidget* parent) : QGroupBox("Calcu
 QPushButton* KeypadFrame::addButton(const QString& name, const QString& caption, int column, int row, int columns) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
-    button->setGeometry(twips(kLeft + column * kColumnPitch), twips(kTop + row * kRowPitch),
+    button->setGeometry(twips(kKeypadLeft + column * kColumnPitch), twips(kKeypadTop + row * kRowPitch),
                         twips((columns - 1) * kColumnPitch + kButtonWidth), twips(kButtonHeight));
     const std::optional<KeypadKey> key = keypadKeyFromCaption(caption.toStdString());
     connect(button, &QPushButton::clicked, this, [this, key] {

@@ -12,6 +12,7 @@
 #include "core/tools/calculators/unknown_field.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
+#include "gui/base/qt_text.h"
 #include "gui/platform/platform.h"
 #include "gui/tools/calculators/calculator_layout.h"
 #include "gui/tools/calculators/loan_calculator_frame.h"
@@ -21,7 +22,6 @@ namespace vh::ui {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string text(const QLineEdit* f) { return f->text().toStdString(); }
 std::string text(const QLabel* l) { return l->text().toStdString(); }
 

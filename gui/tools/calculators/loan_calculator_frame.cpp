@@ -20,12 +20,12 @@ namespace vh::ui {
 namespace {
 
 constexpr int kLabelLeft = 240;
-constexpr int kLabelWidth = 1800;
-constexpr int kFieldLeft = 2160;
-constexpr int kFieldWidth = 1560;
+constexpr int kCalculatorLabelWidth = 1800;
+constexpr int kCalculatorFieldLeft = 2160;
+constexpr int kCalculatorFieldWidth = 1560;
 constexpr int kRightLeft = 3960;
 constexpr int kRightWidth = 2160;
-constexpr int kRowHeight = 345;
+constexpr int kCalculatorRowHeight = 345;
 
 void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips(left), twips(top), twips(width), twips(height));
@@ -132,21 +132,21 @@ void LoanCalculatorFrame::build() {
 
     Label1_ = addLabel(this, "Label1", "");
     P_ = addField<QLineEdit>(this, "P", Qt::AlignRight);
-    place(Label1_, kLabelLeft, 1620, kLabelWidth, kRowHeight);
-    place(P_, kFieldLeft, 1620, kFieldWidth, kRowHeight);
+    place(Label1_, kLabelLeft, 1620, kCalculatorLabelWidth, kCalculatorRowHeight);
+    place(P_, kCalculatorFieldLeft, 1620, kCalculatorFieldWidth, kCalculatorRowHeight);
     Label2_ = addLabel(this, "Label2", "Interest Rate (%)");
     R_ = addField<QLineEdit>(this, "R", Qt::AlignRight);
-    place(Label2_, kLabelLeft, 2160, kLabelWidth, kRowHeight);
-    place(R_, kFieldLeft, 2160, kFieldWidth, kRowHeight);
+    place(Label2_, kLabelLeft, 2160, kCalculatorLabelWidth, kCalculatorRowHeight);
+    place(R_, kCalculatorFieldLeft, 2160, kCalculatorFieldWidth, kCalculatorRowHeight);
     buildTermControls();
     buildInterestControls();
 
     cmdCal_ = new QPushButton("&Calculate", this);
     cmdCal_->setObjectName("cmdCal");
-    place(cmdCal_, kFieldLeft, 3600, kFieldWidth, 420);
+    place(cmdCal_, kCalculatorFieldLeft, 3600, kCalculatorFieldWidth, 420);
     cmdCalculatorClear_ = new QPushButton("C&lear", this);
     cmdCalculatorClear_->setObjectName("cmdCalculatorClear");
-    place(cmdCalculatorClear_, kRightLeft, 3600, kFieldWidth, 420);
+    place(cmdCalculatorClear_, kRightLeft, 3600, kCalculatorFieldWidth, 420);
 }
 
 void LoanCalculatorFrame::buildTermControls() {
@@ -164,28 +164,28 @@ void LoanCalculatorFrame::buildTermControls() {
 
     Label4_ = addLabel(this, "Label4", "Monthly Payment ($)");
     M_ = addField<QLineEdit>(this, "M", Qt::AlignRight);
-    place(Label4_, kLabelLeft, 2700, kLabelWidth, kRowHeight);
-    place(M_, kFieldLeft, 2700, kFieldWidth, kRowHeight);
+    place(Label4_, kLabelLeft, 2700, kCalculatorLabelWidth, kCalculatorRowHeight);
+    place(M_, kCalculatorFieldLeft, 2700, kCalculatorFieldWidth, kCalculatorRowHeight);
 }
 
 void LoanCalculatorFrame::buildInterestControls() {
     Label6_ = addLabel(this, "Label6", "Settlement Date (mm/dd/yyyy)");
     txtDate1_ = addField<QLineEdit>(this, "txtDate1", Qt::AlignRight);
-    place(Label6_, kLabelLeft, 2440, kLabelWidth, 390);
-    place(txtDate1_, kFieldLeft, 2460, kFieldWidth, kRowHeight);
+    place(Label6_, kLabelLeft, 2440, kCalculatorLabelWidth, 390);
+    place(txtDate1_, kCalculatorFieldLeft, 2460, kCalculatorFieldWidth, kCalculatorRowHeight);
     Label7_ = addLabel(this, "Label7", "Loan Starting Date (mm/dd/yyyy)");
     txtDate2_ = addField<QLineEdit>(this, "txtDate2", Qt::AlignRight);
-    place(Label7_, kLabelLeft, 2860, kLabelWidth, 390);
-    place(txtDate2_, kFieldLeft, 2880, kFieldWidth, kRowHeight);
+    place(Label7_, kLabelLeft, 2860, kCalculatorLabelWidth, 390);
+    place(txtDate2_, kCalculatorFieldLeft, 2880, kCalculatorFieldWidth, kCalculatorRowHeight);
 
     Label3_ = addLabel(this, "Label3", "Interest Per Day ($)");
     lblInterestPerDay_ = addResult(this, "lblInterestPerDay");
     place(Label3_, kRightLeft, 1620, kRightWidth, 285);
-    place(lblInterestPerDay_, kRightLeft, 1905, kRightWidth, kRowHeight);
+    place(lblInterestPerDay_, kRightLeft, 1905, kRightWidth, kCalculatorRowHeight);
     Label8_ = addLabel(this, "Label8", "    Interest Payment     Before Loan Starts ($)");
     lblInterestTotal_ = addResult(this, "lblInterestTotal");
     place(Label8_, kRightLeft, 2400, kRightWidth, 420);
-    place(lblInterestTotal_, kRightLeft, 2835, kRightWidth, kRowHeight);
+    place(lblInterestTotal_, kRightLeft, 2835, kRightWidth, kCalculatorRowHeight);
 }
 
 void LoanCalculatorFrame::nameByCaptions() {

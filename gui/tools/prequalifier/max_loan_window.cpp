@@ -10,6 +10,7 @@
 #include "gui/base/editable_list.h"
 #include "gui/base/entry_conventions.h"
 #include "gui/base/layout_units.h"
+#include "gui/base/widget_looks.h"
 
 namespace vh::ui {
 
@@ -17,25 +18,20 @@ namespace {
 
 // Three columns: captions, the fields and results (their left edge is where the down payment's
 // note starts), and the help boxes beside their fields.
-constexpr int kWidth = twips(10800);
-constexpr int kHeight = 666;
+constexpr int kPrequalWidth = twips(10800);
+constexpr int kPrequalHeight = 666;
 constexpr int kCaptionX = 12;
 constexpr int kFieldX = twips(5160);
-constexpr int kCaptionWidth = kFieldX - kCaptionX - 8;
-constexpr int kFieldWidth = 112;
-constexpr int kHelpX = kFieldX + kFieldWidth + 8;
-constexpr int kHelpWidth = kWidth - kHelpX - 10;
-constexpr int kRowHeight = 20;
+constexpr int kPrequalCaptionWidth = kFieldX - kCaptionX - 8;
+constexpr int kPrequalFieldWidth = 112;
+constexpr int kHelpX = kFieldX + kPrequalFieldWidth + 8;
+constexpr int kHelpWidth = kPrequalWidth - kHelpX - 10;
+constexpr int kPrequalRowHeight = 20;
 constexpr int kTwoLines = 30;
 constexpr int kThreeLines = 44;
 
 const QColor kHelpPaper(255, 255, 225);
 const QColor kNoteBlue(0, 0, 160);
-
-QFont boldFont(QFont f) {
-    f.setBold(true);
-    return f;
-}
 
 }  // namespace
 
@@ -54,7 +50,7 @@ MaxLoan::MaxLoan(Platform& platform, QWidget* parent) : QWidget(parent, Qt::Wind
 
     // Created in tab order.
     helpBoxes_[4] = addHelp("Text5", "The maximum loan is an estimation, not the exact amount you may qualifiy.",
-                            kCaptionX, 6, kWidth - 2 * kCaptionX, kRowHeight);
+                            kCaptionX, 6, kPrequalWidth - 2 * kCaptionX, kPrequalRowHeight);
     addCaption("Monthly Household Income", 32)->setFont(boldFont(font()));
     GrossSalary_ = addEntry("GrossSalary", "Gross Salary or Wages:  ", 54);
     OtherSalary_ = addEntry("OtherSalary", "Other Salary or Wages:", 78);
@@ -80,10 +76,10 @@ MaxLoan::MaxLoan(Platform& platform, QWidget* parent) : QWidget(parent, Qt::Wind
     AffordHouseCost_ = addResult("AffordHouseCost", "You Can Afford A Dream House That Costs About:", 604);
     AffordHouseCost_->setFont(boldFont(font()));
 
-    helpBoxes_[0] = addHelp("Text1", "before tax and other deductions", kHelpX, 54, kHelpWidth, kRowHeight);
-    helpBoxes_[1] = addHelp("Text2", "income from rentals, investments, etc.", kHelpX, 102, kHelpWidth, kRowHeight);
-    helpBoxes_[2] = addHelp("Text3", "2-3% of average monthly balance", kHelpX, 204, kHelpWidth, kRowHeight);
-    helpBoxes_[3] = addHelp("Text4", "student loans,alimony,installment debts,...", kHelpX, 228, kHelpWidth, kRowHeight);
+    helpBoxes_[0] = addHelp("Text1", "before tax and other deductions", kHelpX, 54, kHelpWidth, kPrequalRowHeight);
+    helpBoxes_[1] = addHelp("Text2", "income from rentals, investments, etc.", kHelpX, 102, kHelpWidth, kPrequalRowHeight);
+    helpBoxes_[2] = addHelp("Text3", "2-3% of average monthly balance", kHelpX, 204, kHelpWidth, kPrequalRowHeight);
+    helpBoxes_[3] = addHelp("Text4", "student loans,alimony,installment debts,...", kHelpX, 228, kHelpWidth, kPrequalRowHeight);
     helpBoxes_[6] = addHelp("Text7", "Max % of income can be used to pay all the debts.", kHelpX, 288, kHelpWidth,
                             kTwoLines);
     helpBoxes_[5] = addHelp("Text6",
@@ -106,14 +102,14 @@ MaxLoan::MaxLoan(Platform& platform, QWidget* parent) : QWidget(parent, Qt::Wind
 
     Command1_ = new QPushButton("Show Help", this);
     Command1_->setObjectName("Command1");
-    Command1_->setGeometry(kCaptionX, kHeight - 34, 96, 26);
+    Command1_->setGeometry(kCaptionX, kPrequalHeight - 34, 96, 26);
     Clear_ = new QPushButton("C&lear", this);
     Clear_->setObjectName("Clear");
-    Clear_->setGeometry(kCaptionX + 106, kHeight - 34, 96, 26);
-    addCalculatorPicture(this, "Image1", QRect(kWidth - 44, kHeight - 46, 34, 40), [this] { emit calculatorRequested(); });
+    Clear_->setGeometry(kCaptionX + 106, kPrequalHeight - 34, 96, 26);
+    addCalculatorPicture(this, "Image1", QRect(kPrequalWidth - 44, kPrequalHeight - 46, 34, 40), [this] { emit calculatorRequested(); });
     Command2_ = new QPushButton("Command2", this);
     Command2_->setObjectName("Command2");
-    Command2_->setGeometry(0, kHeight + 10, 10, 10);
+    Command2_->setGeometry(0, kPrequalHeight + 10, 10, 10);
 
     auto* conventions = new EntryConventions(this, Command2_);
     for (QLineEdit* f : {GrossSalary_, OtherSalary_, AdditionalIncome_, AutomobilePayment_, CreditCardPayment_,
@@ -130,13 +126,13 @@ MaxLoan::MaxLoan(Platform& platform, QWidget* parent) : QWidget(parent, Qt::Wind
     connect(Command1_, &QPushButton::clicked, this, &MaxLoan::Command1_Click);
     connect(Clear_, &QPushButton::clicked, this, &MaxLoan::Clear_Click);
 
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kPrequalWidth, kPrequalHeight);
 }
 
 QLabel* MaxLoan::addCaption(const QString& text, int y, int height) {
     auto* l = new QLabel(text, this);
-    l->setGeometry(kCaptionX, y, kCaptionWidth, height);
-    l->setWordWrap(height > kRowHeight);
+    l->setGeometry(kCaptionX, y, kPrequalCaptionWidth, height);
+    l->setWordWrap(height > kPrequalRowHeight);
     return l;
 }
 
@@ -145,17 +141,17 @@ QLineEdit* MaxLoan::addEntry(const char* name, const QString& caption, int y) {
     auto* e = new QLineEdit(this);
     nameByCaption(e, captionLabel);
     e->setObjectName(name);
-    e->setGeometry(kFieldX, y, kFieldWidth, kRowHeight);
+    e->setGeometry(kFieldX, y, kPrequalFieldWidth, kPrequalRowHeight);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return e;
 }
 
 QLabel* MaxLoan::addResult(const char* name, const QString& caption, int y, int captionHeight) {
-    QLabel* captionLabel = addCaption(caption, y - (captionHeight - kRowHeight) / 2, captionHeight);
+    QLabel* captionLabel = addCaption(caption, y - (captionHeight - kPrequalRowHeight) / 2, captionHeight);
     auto* l = new QLabel(this);
     l->setObjectName(name);
     nameByCaption(l, captionLabel);
-    l->setGeometry(kFieldX, y, kFieldWidth, kRowHeight);
+    l->setGeometry(kFieldX, y, kPrequalFieldWidth, kPrequalRowHeight);
     // Results look like fields that cannot be typed into.
     l->setStyleSheet("QLabel { background: #f4f4f4; border: 1px solid #a8a8a8; padding-right: 3px; }");
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -170,7 +166,7 @@ QComboBox* MaxLoan::addRatio(const char* name, const QString& caption, const QSt
     nameByCaption(c, captionLabel);
     c->addItems(list);
     c->setCurrentIndex(c->findText(start));
-    c->setGeometry(kFieldX, y - 1, 64, kRowHeight + 2);
+    c->setGeometry(kFieldX, y - 1, 64, kPrequalRowHeight + 2);
     c->installEventFilter(this);
     return c;
 }

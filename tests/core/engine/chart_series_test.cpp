@@ -17,11 +17,11 @@
 namespace vh {
 namespace {
 
-const LoanChartInputs kFixed{LoanType::FixedRate, Currency::fromWhole(100000), 12};
+const LoanChartInputs kFixedChart{LoanType::FixedRate, Currency::fromWhole(100000), 12};
 
 TEST(ChartSeries, ThirtyYearLoanWithoutExtraPayments) {
     test::TempFolder folder;
-    const LoanChartSeries s = loanChartSeries(test::installLoan(folder, "100000", "6", "30"), kFixed);
+    const LoanChartSeries s = loanChartSeries(test::installLoan(folder, "100000", "6", "30"), kFixedChart);
     EXPECT_FALSE(s.reverseMortgage);
     EXPECT_EQ(s.points, 361);
     ASSERT_EQ(s.scheduled.size(), 361u);
@@ -44,11 +44,11 @@ TEST(ChartSeries, ThirtyYearLoanWithoutExtraPayments) {
 
 TEST(ChartSeries, ExtraPaymentsEndTheLoanAfterTwentyYearsWhileTheOtherSeriesRunsOn) {
     test::TempFolder plainFolder, extraFolder;
-    const LoanChartSeries plain = loanChartSeries(test::installLoan(plainFolder, "100000", "6", "30"), kFixed);
+    const LoanChartSeries plain = loanChartSeries(test::installLoan(plainFolder, "100000", "6", "30"), kFixedChart);
     // 599.55 + 117 a month pays $100,000 at 6 % off in 240 payments.
     const std::string path = test::installLoanWithExtra(extraFolder, "117");
     ASSERT_EQ(test::summaryOf(path).PaymentCount, 240);
-    const LoanChartSeries s = loanChartSeries(path, kFixed);
+    const LoanChartSeries s = loanChartSeries(path, kFixedChart);
     EXPECT_EQ(s.points, 361);
     EXPECT_EQ(s.tickSpacing, 12);
     EXPECT_EQ(s.labelSpacing, 24);
@@ -181,7 +181,7 @@ TEST(ChartSeries, DamagedWorkingFileGivesFewerValues) {
         // Cut after payment 100.
         RecordImage image = test::loadImage(path);
         image.truncate(rowRecord(100));
-        const LoanChartSeries s = loanChartSeries(image, kFixed);
+        const LoanChartSeries s = loanChartSeries(image, kFixedChart);
         EXPECT_EQ(s.points, 361);
         EXPECT_EQ(s.scheduled.size(), 101u);
         EXPECT_EQ(s.withoutEarly.size(), 101u);
@@ -193,7 +193,7 @@ TEST(ChartSeries, DamagedWorkingFileGivesFewerValues) {
         ScheduleRow row = ScheduleRow::decode(*image.read(rowRecord(50)));
         row.Rate = std::nanf("");
         image.write(rowRecord(50), row.encode());
-        const LoanChartSeries s = loanChartSeries(image, kFixed);
+        const LoanChartSeries s = loanChartSeries(image, kFixedChart);
         EXPECT_EQ(s.scheduled.size(), 361u);
         EXPECT_EQ(s.withoutEarly.size(), 50u);
         EXPECT_TRUE(finite(s));
@@ -217,18 +217,18 @@ TEST(ChartSeries, DamagedWorkingFileGivesFewerValues) {
         sum.PaymentCount = 32767;
         sum.TermPayments = -5;
         image.write(kSummaryRecord, sum.encode());
-        const LoanChartSeries s = loanChartSeries(image, kFixed);
+        const LoanChartSeries s = loanChartSeries(image, kFixedChart);
         EXPECT_EQ(s.points, 32768);
         EXPECT_EQ(s.scheduled.size(), 361u);
         EXPECT_EQ(s.withoutEarly.size(), 1u);
         EXPECT_TRUE(finite(s));
     }
-    EXPECT_TRUE(loanChartSeries(folder.file("missing.tmp"), kFixed).scheduled.empty());
+    EXPECT_TRUE(loanChartSeries(folder.file("missing.tmp"), kFixedChart).scheduled.empty());
 }
 
 TEST(ChartCsv, LoanChartHasAnEmptyCellWhereASeriesEnded) {
     test::TempFolder folder;
-    const std::string csv = loanChartCsv(loanChartSeries(test::installLoanWithExtra(folder, "117"), kFixed));
+    const std::string csv = loanChartCsv(loanChartSeries(test::installLoanWithExtra(folder, "117"), kFixedChart));
     EXPECT_EQ(csv.substr(0, csv.find('\n', 60) + 1),
               "point,scheduled,without_early\n0,100000.00,100000.00\n1,99783.45,99900.45\n");
     EXPECT_NE(csv.find("\n240,0.00,"), std::string::npos);

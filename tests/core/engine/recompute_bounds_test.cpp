@@ -11,9 +11,9 @@
 #include "tests/support/loan_fixture.h"
 
 namespace vh {
+using test::kFixed;
 namespace {
 
-const RecomputeInputs kFixed{LoanType::FixedRate, Currency::fromWhole(100000), 12};
 
 void editSummary(const std::string& path, const std::function<void(LoanSummary&)>& change) {
     RecordImage image = test::loadImage(path);

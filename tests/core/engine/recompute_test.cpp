@@ -14,11 +14,11 @@
 #include "tests/support/loan_fixture.h"
 
 namespace vh {
+using test::kFixed;
 namespace {
 
 using test::money;
 
-const RecomputeInputs kFixed{LoanType::FixedRate, Currency::fromWhole(100000), 12};
 const RecomputeInputs kAdjustable{LoanType::AdjustableRate, Currency::fromWhole(100000), 12};
 
 TEST(Recompute, UneditedFixedLoanKeepsItsLengthAndSavesNothing) {

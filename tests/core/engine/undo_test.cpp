@@ -10,9 +10,9 @@
 #include "tests/support/loan_fixture.h"
 
 namespace vh {
+using test::kFixed;
 namespace {
 
-const RecomputeInputs kFixed{LoanType::FixedRate, Currency::fromWhole(100000), 12};
 
 TEST(Undo, RestoresTheStateBeforeTheFirstEditIncludingLaterEscrowEdits) {
     test::TempFolder folder;

@@ -22,7 +22,7 @@ namespace {
 
 using test::ScriptedHost;
 
-std::vector<std::uint8_t> bytesOf(const std::string& path) { return readWholeFile(path, 64 << 20).value_or(std::vector<std::uint8_t>{}); }
+std::vector<std::uint8_t> bytesUpTo64MiB(const std::string& path) { return readWholeFile(path, 64 << 20).value_or(std::vector<std::uint8_t>{}); }
 
 class LoanSessionTest : public ::testing::Test {
 protected:
@@ -56,8 +56,8 @@ TEST_F(LoanSessionTest, OpenLoadsTheFileAsTheWorkingFileWithItsUndoCopy) {
     EXPECT_EQ(session.fileName(), path);
     EXPECT_FALSE(session.unsaved());
     EXPECT_EQ(session.loanYears(), 30);
-    EXPECT_EQ(bytesOf(session.workingFilePath()), bytesOf(path));
-    EXPECT_EQ(bytesOf(session.undoCopyPath()), bytesOf(path));
+    EXPECT_EQ(bytesUpTo64MiB(session.workingFilePath()), bytesUpTo64MiB(path));
+    EXPECT_EQ(bytesUpTo64MiB(session.undoCopyPath()), bytesUpTo64MiB(path));
     EXPECT_EQ(host.shownDescriptions, std::vector<std::string>{"Our house"});
     EXPECT_EQ(config().recent[0], path);
     EXPECT_TRUE(host.panelLocked);
@@ -118,11 +118,11 @@ TEST_F(LoanSessionTest, AFailedUpdateStopsSaveAndLeavesTheLoanFileAsItWas) {
     const std::string path = loanFile("house.vdh");
     open(path);
     typeExtraPayment();
-    const auto before = bytesOf(path);
+    const auto before = bytesUpTo64MiB(path);
     // The working file vanishes under the program: the Update cannot read it.
     ASSERT_TRUE(removeFile(session.workingFilePath()));
     EXPECT_EQ(session.save(), SaveOutcome::Failed);
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(bytesUpTo64MiB(path), before);
     EXPECT_TRUE(session.updatePending());
     EXPECT_TRUE(session.unsaved());
     EXPECT_EQ(host.updatesRefused, 1);
@@ -133,7 +133,7 @@ TEST_F(LoanSessionTest, AFailedUpdateStopsSaveAndLeavesTheLoanFileAsItWas) {
     // Nor is it saved on the way out: Yes at the exit prompt keeps the program running.
     host.replies.push_back(Reply::Yes);
     EXPECT_FALSE(session.exitProgram(0, 0));
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(bytesUpTo64MiB(path), before);
 }
 
 TEST_F(LoanSessionTest, SaveRunsThePendingUpdateAndWritesTheRecomputedLoan) {
@@ -145,7 +145,7 @@ TEST_F(LoanSessionTest, SaveRunsThePendingUpdateAndWritesTheRecomputedLoan) {
     EXPECT_EQ(host.updatesShown, 1);
     EXPECT_FALSE(session.updatePending());
     EXPECT_FALSE(session.unsaved());
-    EXPECT_EQ(bytesOf(path), bytesOf(session.workingFilePath()));
+    EXPECT_EQ(bytesUpTo64MiB(path), bytesUpTo64MiB(session.workingFilePath()));
     EXPECT_LT(session.loanYears(), 30);  // the extra payment shortened the loan
 }
 
@@ -194,7 +194,7 @@ TEST_F(LoanSessionTest, ASaveThatFailsSaysWhyAndClaimsNothingOfAFileThatWasNotTh
         EXPECT_TRUE(session.unsaved());
         EXPECT_EQ(session.fileName(), "");
     }
-    EXPECT_EQ(bytesOf(readOnly), std::vector<std::uint8_t>({'o', 'l', 'd'}));
+    EXPECT_EQ(bytesUpTo64MiB(readOnly), std::vector<std::uint8_t>({'o', 'l', 'd'}));
 }
 
 TEST_F(LoanSessionTest, ExitRemembersTheLoanOnlyWhenItStaysWithItsFile) {
@@ -260,7 +260,7 @@ TEST_F(LoanSessionTest, TheFilesKindStandsAndThePanelsOnlyForAnUnknownCode) {
     };
     for (const Case& c : cases) {
         const std::string path = loanFile("code" + std::to_string(c.storedCode) + ".vdh");
-        auto bytes = bytesOf(path);
+        auto bytes = bytesUpTo64MiB(path);
         const std::size_t code = (kHeaderRecord - 1) * kRecordSize + 26;
         bytes[code] = static_cast<std::uint8_t>(c.storedCode);
         bytes[code + 1] = 0;

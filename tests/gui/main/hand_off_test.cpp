@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "gui/base/qt_text.h"
 #include "tests/gui/support/hand_off_client.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/started_program.h"
@@ -17,9 +18,10 @@ using vh::test::Started;
 using vh::test::streamedTexts;
 using vh::test::TempFolder;
 
+using vh::ui::qs;
+
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 
+#include "gui/base/qt_text.h"
 #include "tests/gui/support/hand_off_client.h"
 #include "tests/gui/support/qt_test_registry.h"
 #include "tests/gui/support/started_program.h"
@@ -28,9 +29,10 @@ using vh::test::Started;
 using vh::test::streamedTexts;
 using vh::test::TempFolder;
 
+using vh::ui::qs;
+
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The program over a folder with the first loan open and a second one to ask for.
 struct Fixture {

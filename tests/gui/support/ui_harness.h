@@ -10,6 +10,8 @@
 #include <QTest>
 #include <memory>
 
+#include "core/formats/loan_file.h"
+#include "core/formats/working_files.h"
 #include "gui/base/app_state.h"
 #include "gui/main/mdi_form.h"
 #include "gui/main/year_buttons.h"
@@ -82,5 +84,12 @@ private:
         field("d")->clearFocus();
     }
 };
+
+// The loan file the main window works on, as the disk holds it now.
+inline LoanFileContents workingLoan(const UiHarness& h) {
+    auto result = readLoanFile(workingFilePath(h.folder.path()));
+    if (!result.contents) qFatal("working file unreadable: %s", result.error.c_str());
+    return *result.contents;
+}
 
 }  // namespace vh::test

@@ -10,14 +10,10 @@
 #include "tests/gui/support/ui_harness.h"
 
 using vh::test::UiHarness;
+using vh::test::workingLoan;
 
 namespace {
 
-vh::LoanFileContents workingLoan(const UiHarness& h) {
-    auto result = vh::readLoanFile(vh::workingFilePath(h.folder.path()));
-    if (!result.contents) qFatal("working file unreadable: %s", result.error.c_str());
-    return *result.contents;
-}
 std::vector<int> paymentsWithExtra(const UiHarness& h) {
     std::vector<int> found;
     for (const auto& row : workingLoan(h).rows)

@@ -11,14 +11,10 @@
 #include "tests/gui/support/ui_harness.h"
 
 using vh::test::UiHarness;
+using vh::test::workingLoan;
 
 namespace {
 
-vh::LoanFileContents workingLoan(const UiHarness& h) {
-    auto result = vh::readLoanFile(vh::workingFilePath(h.folder.path()));
-    if (!result.contents) qFatal("working file unreadable: %s", result.error.c_str());
-    return *result.contents;
-}
 vh::LoanFileContents undoCopy(const UiHarness& h) {
     auto result = vh::readLoanFile(vh::undoCopyPath(h.folder.path()));
     if (!result.contents) qFatal("undo copy unreadable: %s", result.error.c_str());

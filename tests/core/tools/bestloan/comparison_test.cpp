@@ -60,7 +60,7 @@ TEST(FirstComputation, ThirtyYearsAtSixPercent) {
     EXPECT_EQ(money(last.Principal), "$1,193.13");
 }
 
-struct TermCase {
+struct TermCountCase {
     const char* term;
     TermUnitChoice unit;
     int payments;
@@ -68,12 +68,12 @@ struct TermCase {
 };
 
 TEST(FirstComputation, TermsBecomeWholePayments) {
-    const TermCase cases[] = {
+    const TermCountCase cases[] = {
         {"15.5", TermUnitChoice::Years, 186, 16}, {"0.05", TermUnitChoice::Years, 1, 1},
         {"29.99", TermUnitChoice::Years, 360, 30}, {"13", TermUnitChoice::Months, 13, 2},
         {"359.5", TermUnitChoice::Months, 360, 30},
     };
-    for (const TermCase& c : cases) {
+    for (const TermCountCase& c : cases) {
         test::TempFolder folder;
         CalculationInputs in = inputs("6", c.term, "", "", "", "");
         in.a.unit = c.unit;

@@ -26,13 +26,13 @@ CalculationInputs inputs(const std::string& rateA, const std::string& termA, con
     return in;
 }
 
-void calculate(const std::string& folder, const CalculationInputs& in) {
+void calculateAndClear(const std::string& folder, const CalculationInputs& in) {
     ASSERT_TRUE(NewCalculation(folder, in).ok);
     Conclusion(folder);
     ASSERT_TRUE(BestLoanUpdateClear(folder));
 }
 
-SelectorRow rowOf(const std::string& folder, Loan loan, int n) {
+SelectorRow storedRow(const std::string& folder, Loan loan, int n) {
     return SelectorImage::load(folder).row(loan, n).value_or(SelectorRow{});
 }
 
@@ -40,16 +40,16 @@ int countOf(const std::string& folder, Loan loan) { return SelectorImage::load(f
 
 TEST(Edits, RateFromYearFiveKeepsFourDecimalsUntilTheNextCalculate) {
     test::TempFolder folder;
-    calculate(folder.path(), inputs("6", "30", "", ""));
+    calculateAndClear(folder.path(), inputs("6", "30", "", ""));
     const ReamortizeResult r = ReamortizeFromYear(folder.path(), Loan::A, 4, "5");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.payment.ticks(), 10849331);
     EXPECT_EQ(r.paymentText, "$1,084.93");
-    EXPECT_EQ(rowOf(folder.path(), Loan::A, 48).Rate, 6.0f);
-    EXPECT_EQ(rowOf(folder.path(), Loan::A, 49).Rate, 5.0f);
-    EXPECT_EQ(rowOf(folder.path(), Loan::A, 360).Payment.ticks(), 10849331);
-    calculate(folder.path(), inputs("6", "30", "", ""));
-    EXPECT_EQ(rowOf(folder.path(), Loan::A, 49).Payment.ticks(), 10849300);
+    EXPECT_EQ(storedRow(folder.path(), Loan::A, 48).Rate, 6.0f);
+    EXPECT_EQ(storedRow(folder.path(), Loan::A, 49).Rate, 5.0f);
+    EXPECT_EQ(storedRow(folder.path(), Loan::A, 360).Payment.ticks(), 10849331);
+    calculateAndClear(folder.path(), inputs("6", "30", "", ""));
+    EXPECT_EQ(storedRow(folder.path(), Loan::A, 49).Payment.ticks(), 10849300);
     // Rates out of range and years past the loan change nothing.
     EXPECT_FALSE(ReamortizeFromYear(folder.path(), Loan::A, 4, "100").ok);
     EXPECT_FALSE(ReamortizeFromYear(folder.path(), Loan::A, 4, "0").ok);
@@ -59,11 +59,11 @@ TEST(Edits, RateFromYearFiveKeepsFourDecimalsUntilTheNextCalculate) {
 
 TEST(Edits, YearPaymentChangesOnlyThatYearsRows) {
     test::TempFolder folder;
-    calculate(folder.path(), inputs("6", "15.5", "", ""));  // 186 payments
+    calculateAndClear(folder.path(), inputs("6", "15.5", "", ""));  // 186 payments
     ASSERT_TRUE(setLoanYearPayment(folder.path(), Loan::A, 15, "$1,500.00"));
-    EXPECT_EQ(formatMoney(rowOf(folder.path(), Loan::A, 180).Payment), formatMoney(rowOf(folder.path(), Loan::A, 1).Payment));
-    EXPECT_EQ(formatMoney(rowOf(folder.path(), Loan::A, 181).Payment), "$1,500.00");
-    EXPECT_EQ(formatMoney(rowOf(folder.path(), Loan::A, 186).Payment), "$1,500.00");
+    EXPECT_EQ(formatMoney(storedRow(folder.path(), Loan::A, 180).Payment), formatMoney(storedRow(folder.path(), Loan::A, 1).Payment));
+    EXPECT_EQ(formatMoney(storedRow(folder.path(), Loan::A, 181).Payment), "$1,500.00");
+    EXPECT_EQ(formatMoney(storedRow(folder.path(), Loan::A, 186).Payment), "$1,500.00");
     EXPECT_FALSE(SelectorImage::load(folder.path()).row(Loan::A, 187).has_value());
     EXPECT_FALSE(setLoanYearPayment(folder.path(), Loan::A, 2, "0"));
     EXPECT_FALSE(setLoanYearPayment(folder.path(), Loan::A, 16, "$1,500.00"));
@@ -71,24 +71,24 @@ TEST(Edits, YearPaymentChangesOnlyThatYearsRows) {
 
 TEST(Edits, ExtraPaymentBeyondTheBalanceEndsTheLoanThere) {
     test::TempFolder folder;
-    calculate(folder.path(), inputs("6", "30", "", ""));
+    calculateAndClear(folder.path(), inputs("6", "30", "", ""));
     ASSERT_TRUE(setLoanExtraPayment(folder.path(), Loan::A, 10, Currency::fromWhole(250000)));
     EXPECT_FALSE(setLoanExtraPayment(folder.path(), Loan::A, 361, Currency::fromWhole(1)));
     EXPECT_FALSE(setLoanExtraPayment(folder.path(), Loan::A, 0, Currency::fromWhole(1)));
-    calculate(folder.path(), inputs("6", "30", "", ""));
+    calculateAndClear(folder.path(), inputs("6", "30", "", ""));
     EXPECT_EQ(countOf(folder.path(), Loan::A), 10);
-    EXPECT_LT(rowOf(folder.path(), Loan::A, 10).RemainingPrincipal, Currency());
+    EXPECT_LT(storedRow(folder.path(), Loan::A, 10).RemainingPrincipal, Currency());
     // Taking it back lets the loan run its whole term again, with the last row's rate and payment.
     ASSERT_TRUE(setLoanExtraPayment(folder.path(), Loan::A, 10, Currency()));
-    calculate(folder.path(), inputs("6", "30", "", ""));
+    calculateAndClear(folder.path(), inputs("6", "30", "", ""));
     EXPECT_EQ(countOf(folder.path(), Loan::A), 360);
-    EXPECT_EQ(formatMoney(rowOf(folder.path(), Loan::A, 200).Payment), "$1,199.10");
-    EXPECT_EQ(rowOf(folder.path(), Loan::A, 360).RemainingPrincipal, Currency());
+    EXPECT_EQ(formatMoney(storedRow(folder.path(), Loan::A, 200).Payment), "$1,199.10");
+    EXPECT_EQ(storedRow(folder.path(), Loan::A, 360).RemainingPrincipal, Currency());
 }
 
 TEST(Edits, AnUnchangedExtraPaymentLeavesTheFileAlone) {
     test::TempFolder folder;
-    calculate(folder.path(), inputs("6", "30", "", ""));
+    calculateAndClear(folder.path(), inputs("6", "30", "", ""));
     ASSERT_TRUE(setLoanExtraPayment(folder.path(), Loan::A, 5, Currency::fromWhole(100)));
     const auto inode = [&] {
         struct stat st {};
@@ -103,12 +103,12 @@ TEST(Edits, AnUnchangedExtraPaymentLeavesTheFileAlone) {
 
 TEST(Edits, ExtraPaymentsLeavingLessThanAPaymentGiveAFinalRow) {
     test::TempFolder folder;
-    calculate(folder.path(), inputs("6", "30", "", ""));
+    calculateAndClear(folder.path(), inputs("6", "30", "", ""));
     // After payment 1 the balance is 199,800.90; 199,000 more leaves 800.90.
     ASSERT_TRUE(setLoanExtraPayment(folder.path(), Loan::A, 1, Currency::fromWhole(199000)));
-    calculate(folder.path(), inputs("6", "30", "", ""));
+    calculateAndClear(folder.path(), inputs("6", "30", "", ""));
     EXPECT_EQ(countOf(folder.path(), Loan::A), 2);
-    const SelectorRow last = rowOf(folder.path(), Loan::A, 2);
+    const SelectorRow last = storedRow(folder.path(), Loan::A, 2);
     EXPECT_EQ(formatMoney(last.Principal), "$800.90");
     EXPECT_EQ(formatMoney(last.Interest), "$4.00");
     EXPECT_EQ(last.RemainingPrincipal, Currency());
@@ -116,25 +116,25 @@ TEST(Edits, ExtraPaymentsLeavingLessThanAPaymentGiveAFinalRow) {
 
 TEST(Edits, RepeatThisYearOnlyStopsAtTheLoansLastRow) {
     test::TempFolder folder;
-    calculate(folder.path(), inputs("6", "15.5", "", ""));  // 186 payments: year 16 holds 181 to 186
+    calculateAndClear(folder.path(), inputs("6", "15.5", "", ""));  // 186 payments: year 16 holds 181 to 186
     const RepeatResult r = RepeatExtraPayment(folder.path(), Loan::A, 15, 1, Currency::fromWhole(50), false);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.rows, (std::vector<int>{2, 3, 4, 5}));
-    EXPECT_EQ(rowOf(folder.path(), Loan::A, 182).ExtraPayment, Currency());
-    EXPECT_EQ(rowOf(folder.path(), Loan::A, 183).ExtraPayment, Currency::fromWhole(50));
-    EXPECT_EQ(rowOf(folder.path(), Loan::A, 186).ExtraPayment, Currency::fromWhole(50));
+    EXPECT_EQ(storedRow(folder.path(), Loan::A, 182).ExtraPayment, Currency());
+    EXPECT_EQ(storedRow(folder.path(), Loan::A, 183).ExtraPayment, Currency::fromWhole(50));
+    EXPECT_EQ(storedRow(folder.path(), Loan::A, 186).ExtraPayment, Currency::fromWhole(50));
     EXPECT_FALSE(SelectorImage::load(folder.path()).row(Loan::A, 187).has_value());
 
     const RepeatResult mid = RepeatExtraPayment(folder.path(), Loan::A, 2, 9, Currency::fromWhole(7), false);
     EXPECT_EQ(mid.rows, (std::vector<int>{10, 11}));
-    EXPECT_EQ(rowOf(folder.path(), Loan::A, 35).ExtraPayment, Currency::fromWhole(7));
-    EXPECT_EQ(rowOf(folder.path(), Loan::A, 36).ExtraPayment, Currency::fromWhole(7));
-    EXPECT_EQ(rowOf(folder.path(), Loan::A, 37).ExtraPayment, Currency());
+    EXPECT_EQ(storedRow(folder.path(), Loan::A, 35).ExtraPayment, Currency::fromWhole(7));
+    EXPECT_EQ(storedRow(folder.path(), Loan::A, 36).ExtraPayment, Currency::fromWhole(7));
+    EXPECT_EQ(storedRow(folder.path(), Loan::A, 37).ExtraPayment, Currency());
 }
 
 TEST(Rewrites, ClearAKeepsLoanBAndTheStartAndAmount) {
     test::TempFolder folder;
-    calculate(folder.path(), inputs("6", "30", "5.5", "15"));
+    calculateAndClear(folder.path(), inputs("6", "30", "5.5", "15"));
     ASSERT_TRUE(BestLoanClear(folder.path(), Loan::A));
     const SelectorImage file = SelectorImage::load(folder.path());
     const SelectorHeader h = file.header();
@@ -162,7 +162,7 @@ TEST(View, YearShowsBothLoansAndTheBreakEvenRow) {
     test::TempFolder folder;
     CalculationInputs in = inputs("6", "30", "5.5", "30");
     in.b.feesText = "$5,000.00";
-    calculate(folder.path(), in);
+    calculateAndClear(folder.path(), in);
     const SelectorYearView v = ShowSelectorYear(folder.path(), 4, 60);
     EXPECT_EQ(v.of(Loan::A).frameCaption, "Loan A,  Year 5");
     EXPECT_EQ(v.rows[0].paymentNumber, "49");
