@@ -34,7 +34,8 @@ inline bool isBlank(std::string_view text) { return text.find_first_not_of(" \t"
 // number or does not fit the money range.
 std::optional<Currency> parseCurrency(std::string_view text);
 
-// Shortest decimal text that reads back as the same single-precision value ("7.5", "30").
+// Shortest decimal text that reads back as the same single-precision value ("7.5", "30"), in
+// plain digits ("0.0001", never "1e-04"); empty for a value that is no finite number.
 std::string singleText(float value);
 
 // Shortest decimal text of a double ("0.1", "1199.1").
