@@ -37,9 +37,11 @@ cmake --build build-sanitize --target test_gui_main vardenholt-cli >/dev/null
 tap=$(mktemp)
 trap 'rm -f "$tap"' EXIT
 status=0
-# The environment of the test command's sanitizer stage; a row that takes over a minute has hung.
+# The environment of the test command's sanitizer stage. The test ends the run at a file that
+# takes over a minute (HUNG: and its row); Qt Test's watchdog, which times a whole function over
+# all its files, is kept out of the way.
 QT_QPA_PLATFORM=offscreen VARDENHOLT_DAMAGED_FILES=$given VARDENHOLT_SOURCE=$PWD \
-  VARDENHOLT_CLI=$PWD/build-sanitize/vardenholt-cli QTEST_FUNCTION_TIMEOUT=60000 \
+  VARDENHOLT_CLI=$PWD/build-sanitize/vardenholt-cli QTEST_FUNCTION_TIMEOUT=86400000 \
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0 \
   build-sanitize/tests/test_gui_main DamagedFilesTest -o "$tap",tap -o -,txt >&2 || status=$?
@@ -63,7 +65,10 @@ for k in "${kinds[@]}"; do
       printf "%-13s %4d files, %5d openings, %d failed\n", kind ":", n, openings, failed
     }' "$tap"
 done
-if [ "$status" -ne 0 ]; then
+if [ "$status" -eq 124 ]; then
+  echo "An opening hung: the line HUNG above names it." >&2
+  exit 1
+elif [ "$status" -ne 0 ]; then
   echo "The test program ended with status $status: the lines above say which opening and why." >&2
   exit 1
 fi

@@ -15,9 +15,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
+
+#include <unistd.h>
 
 #include "core/common/file_ops.h"
 #include "core/common/record_file.h"
@@ -90,6 +95,20 @@ std::vector<Sample> samples(const std::vector<Sample>& fixed) {
 
 bool everyWay() { return !qEnvironmentVariableIsEmpty("VARDENHOLT_DAMAGED_FILES"); }
 
+// Over the script's folders a file that takes more than a minute has hung the program: the run
+// ends there and names it (Qt Test's own watchdog times whole functions, not rows).
+constexpr unsigned kHungSeconds = 60;
+char hungRow[512];
+std::size_t hungRowSize = 0;
+
+void endHungRun(int) {
+    static const char say[] = "\nHUNG: ";
+    (void)!::write(2, say, sizeof say - 1);
+    (void)!::write(2, hungRow, hungRowSize);
+    (void)!::write(2, "\n", 1);
+    ::_exit(124);
+}
+
 Sample seed(const char* kind, const char* name, Outcome expected) {
     return {kind, QString::fromStdString(vh::test::sourceFile(std::string("fuzz/corpus/") + kind + "/" + name)),
             expected};
@@ -148,6 +167,8 @@ void exitLeavingNothingBehind(Started& s, const TempFolder& folder, std::set<std
 class DamagedFilesTest : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void loanFilesOpenEveryWay_data();
     void loanFilesOpenEveryWay();
     void toolFilesAreKeptOrStartFresh_data();
@@ -155,6 +176,17 @@ private slots:
     void configurationsStartTheProgram_data();
     void configurationsStartTheProgram();
 };
+
+void DamagedFilesTest::init() {
+    if (!everyWay() || !QTest::currentDataTag()) return;
+    const QByteArray row = QByteArray(QTest::currentTestFunction()) + "(" + QTest::currentDataTag() + ")";
+    hungRowSize = std::min(sizeof hungRow, static_cast<std::size_t>(row.size()));
+    std::memcpy(hungRow, row.constData(), hungRowSize);
+    std::signal(SIGALRM, endHungRun);
+    ::alarm(kHungSeconds);
+}
+
+void DamagedFilesTest::cleanup() { ::alarm(0); }
 
 void DamagedFilesTest::loanFilesOpenEveryWay_data() {
     addColumns();
