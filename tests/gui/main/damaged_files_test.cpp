@@ -303,6 +303,7 @@ void DamagedFilesTest::toolFilesAreKeptOrStartFresh_data() {
     const std::vector<Sample> fixed = {
         seed("selector", "s0.tmp", Opens),       seed("selector", "cut_short.tmp", Refused),
         seed("selector", "huge_counts.tmp", Refused), seed("selector", "notes.tmp", Refused),
+        seed("selector", "extreme_rows.tmp", Opens),
         seed("buyrent", "b0.tmp", Opens),        seed("buyrent", "cut_short.tmp", Refused),
         seed("buyrent", "huge_term.tmp", Opens), seed("buyrent", "notes.tmp", Refused),
     };
@@ -322,11 +323,17 @@ void DamagedFilesTest::toolFilesAreKeptOrStartFresh() {
         selector ? vh::bestloan::selectorPath(folder.path()) : vh::buyrent::buyRentPath(folder.path());
     const Bytes original = bytesOf(file.toStdString());
     QVERIFY(vh::writeFileAtomically(path, original));
-    // A sound file on disk: one the window can show again.
+    // A sound file: one the window can show again; a kept one: a comparison to restore.
+    using vh::bestloan::StoredState;
     auto sound = [&](const Bytes& bytes) {
-        return selector ? vh::bestloan::parseStoredComparison(bytes).state != vh::bestloan::StoredState::Damaged
+        return selector ? vh::bestloan::parseStoredComparison(bytes).state != StoredState::Damaged
                         : !vh::buyrent::BuyRentImage::fromBytes(bytes).damaged();
     };
+    auto holdsAComparison = [&](const Bytes& bytes) {
+        return selector ? vh::bestloan::parseStoredComparison(bytes).state == StoredState::Kept
+                        : vh::buyrent::savedComparison(vh::buyrent::BuyRentImage::fromBytes(bytes)).has_value();
+    };
+    const bool toKeep = holdsAComparison(original);
 
     Started s(folder);
     QVERIFY(s.ok);
@@ -336,16 +343,19 @@ void DamagedFilesTest::toolFilesAreKeptOrStartFresh() {
     QVERIFY(tool && tool->isVisible());
     QVERIFY(s.platform.messages.shown.empty());
 
-    const bool kept = bytesOf(path) == original;
+    // A comparison that can be shown is kept (the selector writes its verdict's year into it);
+    // anything else gives way to a fresh one from the defaults of a new file.
+    const Bytes opened = bytesOf(path);
+    QVERIFY(sound(opened));
+    const bool kept = holdsAComparison(opened);
+    QCOMPARE(kept, toKeep);
     if (expected != Either) QCOMPARE(kept, expected == Opens);
-    QVERIFY(sound(bytesOf(path)));
-    // A fresh comparison starts from the defaults of a new file.
-    if (!kept && selector)
-        QVERIFY(vh::bestloan::ReadStoredComparison(folder.path()).state == vh::bestloan::StoredState::None);
+    if (!kept && selector) QVERIFY(vh::bestloan::parseStoredComparison(opened).state == StoredState::None);
     if (!kept && !selector) {
-        const auto info = vh::buyrent::BuyRentImage::load(folder.path()).info();
+        const auto info = vh::buyrent::BuyRentImage::fromBytes(opened).info();
         QVERIFY(info && info->FederalTaxRate == 31.0f && info->SellingCostRate == 6.0f);
     }
+    if (kept && !selector) QVERIFY(opened == original);
     const QString yearButton = selector ? "cmdYear(%1)" : "BRYearButton(%1)";
     for (int k = 0; k < 30; ++k) {
         auto* year = tool->findChild<QPushButton*>(yearButton.arg(k));
