@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -149,8 +150,10 @@ std::optional<Currency> parseCurrency(std::string_view text) {
 }
 
 std::string singleText(float value) {
-    std::array<char, 64> buffer{};
-    auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    // A stored value that is no number shows as nothing; a huge or tiny one in plain digits.
+    if (!std::isfinite(value)) return {};
+    std::array<char, 128> buffer{};
+    auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     if (ec != std::errc()) return {};
     return std::string(buffer.data(), ptr);
 }

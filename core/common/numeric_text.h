@@ -38,7 +38,8 @@ std::optional<Currency> parseCurrency(std::string_view text);
 inline double numberOrZero(std::string_view text) { return parseNumber(text).value_or(0); }
 inline Currency currencyOrZero(std::string_view text) { return parseCurrency(text).value_or(Currency()); }
 
-// Shortest decimal text that reads back as the same single-precision value ("7.5", "30").
+// Shortest decimal text that reads back as the same single-precision value ("7.5", "30"), in
+// plain digits ("0.0001", never "1e-04"); empty for a value that is no finite number.
 std::string singleText(float value);
 
 // Shortest decimal text of a double ("0.1", "1199.1").

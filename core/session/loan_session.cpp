@@ -67,14 +67,20 @@ struct CheckedLoan {
     LoadedLoan shown;
 };
 
+// A file with the signature but without the terms, the totals or a year to show would replace
+// the loan that was open by none: it is no loan file either.
 std::optional<CheckedLoan> checkedLoan(std::vector<std::uint8_t> bytes) {
     CheckedLoan loan{RecordImage(std::move(bytes)), {}};
     const RecordImage& image = loan.image;
     const auto signature = image.read(kSignatureRecord);
     if (!passesLoanFileCheck(signature ? &*signature : nullptr)) return std::nullopt;
+    const auto header = image.read(kHeaderRecord);
+    const auto summary = image.read(kSummaryRecord);
+    if (!header || !summary) return std::nullopt;
     if (const auto r = image.read(kDescriptionRecord)) loan.shown.description = trimSpaces(getText(*r, 0, kRecordSize));
-    if (const auto r = image.read(kHeaderRecord)) loan.shown.header = LoanHeader::decode(*r);
-    if (const auto r = image.read(kSummaryRecord)) loan.shown.summary = LoanSummary::decode(*r);
+    loan.shown.header = LoanHeader::decode(*header);
+    loan.shown.summary = LoanSummary::decode(*summary);
+    if (loan.shown.summary->PayoffYear < 1) return std::nullopt;
     return loan;
 }
 

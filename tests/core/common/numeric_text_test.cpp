@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace vh {
 namespace {
@@ -52,6 +53,15 @@ TEST(NumericText, ShortestSingleText) {
     EXPECT_EQ(singleText(30.0f), "30");
     EXPECT_EQ(singleText(static_cast<float>(7.25)), "7.25");
     EXPECT_EQ(singleText(static_cast<float>(6.1)), "6.1");
+}
+
+// What a damaged file stores is shown without an exponent, and no number as nothing.
+TEST(NumericText, SingleTextIsPlainDigitsOrNothing) {
+    EXPECT_EQ(singleText(0.0001f), "0.0001");
+    EXPECT_EQ(singleText(100000000.0f), "100000000");
+    EXPECT_EQ(singleText(std::numeric_limits<float>::quiet_NaN()), "");
+    EXPECT_EQ(singleText(-std::numeric_limits<float>::infinity()), "");
+    EXPECT_EQ(singleText(std::numeric_limits<float>::max()).size(), std::size_t(39));
 }
 
 }  // namespace
