@@ -32,6 +32,7 @@
 #include "core/tools/bestloan/selector_file.h"
 #include "core/tools/bestloan/stored_comparison.h"
 #include "core/tools/buyrent/buyrent_file.h"
+#include "gui/base/qt_text.h"
 #include "gui/main/year_buttons.h"
 #include "tests/gui/support/hand_off_client.h"
 #include "tests/gui/support/qt_test_registry.h"
@@ -42,6 +43,7 @@
 
 using vh::test::Started;
 using vh::test::TempFolder;
+using vh::ui::qs;
 
 namespace {
 
@@ -56,7 +58,6 @@ const QString kRecent = "a recent file";
 const QString kHandOff = "a hand-off";
 const QString kStartUp = "the start-up";
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 Bytes bytesOf(const std::string& path) { return vh::readWholeFile(path, 1ULL << 30).value_or(Bytes{}); }
 
 std::map<std::string, Bytes> contents(const std::string& folder) {
