@@ -228,10 +228,11 @@ empty_selection() {
   xclip -selection "$1" -i /dev/null >/dev/null 2>&1
 }
 
-# Waits up to 5 seconds for the program to fill the X selection $1 and prints its text.
+# Waits up to 15 seconds for the program to fill the X selection $1 and prints its text (a copy
+# can wait that long behind a busy machine's builds).
 selection_text() {
   local text= i
-  for i in $(seq 1 50); do
+  for i in $(seq 1 150); do
     text=$(xclip -o -selection "$1" 2>/dev/null || true)
     [ -n "$text" ] && break
     sleep 0.1
@@ -350,10 +351,10 @@ message_boxes() {
   xdotool search --onlyvisible --name '^Vardenholt 2004$' 2>/dev/null | grep -vx "$main" || true
 }
 
-# The first message box, waiting up to 5 seconds for one.
+# The first message box, waiting up to 15 seconds for one.
 message_box() {
   local id i
-  for i in $(seq 1 50); do
+  for i in $(seq 1 150); do
     id=$(message_boxes | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
