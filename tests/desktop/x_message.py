@@ -4,11 +4,12 @@ no window manager of its own).
 
   x_message.py close WINDOW    the title bar's close button: WM_DELETE_WINDOW, which the program
                                answers as it likes
-  x_message.py settle WINDOW   waits until the program owning WINDOW has handled every key, click
+  x_message.py settle WINDOW [SECONDS]
+                               waits until the program owning WINDOW has handled every key, click
                                and message sent before, and what that handling posted to itself:
                                it answers two _NET_WM_PING messages, one after the other, each
                                once it reaches it in its event queue. Exit 1 when the window is
-                               gone, 2 when no answer came within 20 seconds.
+                               gone, 2 when no answer came within SECONDS (20 unless given).
 
 DISPLAY names the server."""
 import ctypes
@@ -115,7 +116,7 @@ def main() -> int:
             return 0 if send(display, window, protocol_message(display, window, b"WM_DELETE_WINDOW")) else 1
         root = x11.XDefaultRootWindow(display)
         x11.XSelectInput(display, root, ROOT_MASKS)
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + (float(sys.argv[3]) if len(sys.argv) > 3 else 20)
         for stamp in (os.getpid() * 2, os.getpid() * 2 + 1):
             answered = ping(display, window, root, stamp, deadline)
             if not answered:
