@@ -49,6 +49,9 @@ export VARDENHOLT_JOURNEY_SHOTS=$keep
 
 source "$repo/tests/desktop/desktop_lib.sh"
 desktop=$repo/tests/desktop
+# The system's interpreter where there is one: a version manager's shim takes a quarter second a call.
+python=python3
+[ -x /usr/bin/python3 ] && python=/usr/bin/python3
 
 # The private folder: WORK, made by desktop_lib, holds the program's folder already.
 export HOME=$WORK/user TMPDIR=$WORK/tmp XDG_CONFIG_HOME=$WORK/config XDG_DATA_HOME=$WORK/data \
@@ -73,7 +76,6 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$WORK/no-session-bus DBUS_SYSTEM_BUS_A
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:quarantine_size_mb=8:thread_local_quarantine_size_kb=64
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$repo/tests/sanitizer/lsan.supp:print_suppressions=0
-cp "$repo/tests/fixtures/golden_short_loan.vdh" "$HOME/loan.vdh"
 cd "$HOME"
 
 start_display
@@ -85,6 +87,7 @@ restarts=0
 peak_kb=0
 baseline_kb=0
 growth_kb=0
+growth_from_kb=0
 started=0
 front_id=
 front_age=0
@@ -142,7 +145,7 @@ check_program() {
 # is turning). When the main window has gone, the program must end within 10 seconds.
 answers() {
   local status=0 i
-  python3 "$desktop/x_message.py" settle "$main" "$hang_seconds" || status=$?
+  "$python" "$desktop/x_message.py" settle "$main" "$hang_seconds" || status=$?
   [ "$status" -eq 2 ] && soak_fail "the program did not answer within $hang_seconds seconds (a hang)"
   if [ "$status" -eq 1 ]; then
     for i in $(seq 1 100); do
@@ -163,7 +166,10 @@ sample_memory() {
     (( SECONDS - started >= warmup )) && baseline_kb=$kb
     return 0
   fi
-  (( kb - baseline_kb > growth_kb )) && growth_kb=$((kb - baseline_kb))
+  if (( kb - baseline_kb > growth_kb )); then
+    growth_kb=$((kb - baseline_kb))
+    growth_from_kb=$baseline_kb
+  fi
   if (( kb - baseline_kb > growth_bound_mb * 1024 )); then
     soak_fail "the program's memory grew from $((baseline_kb / 1024)) MB to $((kb / 1024)) MB (bound: $growth_bound_mb MB)"
   fi
@@ -178,7 +184,7 @@ list_windows() {
     ids+=("$id") kinds+=("$kind") xs+=("$x") ys+=("$y") ws+=("$w") hs+=("$h") titles+=("$title")
     [ "$focus" = 1 ] && focused=$((${#ids[@]} - 1))
     [ "$kind" = popup ] || [ -z "$title" ] || seen_title[$title]=1
-  done < <(python3 "$desktop/x_windows.py" list "$APP_PID" 2>/dev/null || true)
+  done < <("$python" "$desktop/x_windows.py" list "$APP_PID" 2>/dev/null || true)
 }
 
 give_focus() {
@@ -230,9 +236,10 @@ keys_pool=(Tab shift+Tab Tab Return KP_Enter Escape Up Down Left Right Up Down H
 text_pool='0123456789012345678901234567890.,-$%abcxyzAQ '
 # Keys that open the windows from the main window: the calculators, the prequalifier, the
 # selector, buy vs. rent, the charts, print, help and about (the last through the Help menu's
-# last item), printer setup (File's fifth item), a new loan, and rarely Exit.
+# last item), printer setup (File's fifth item), a new loan, the file commands and Exit.
 openers=(ctrl+l ctrl+q ctrl+b ctrl+r F1 ctrl+p ctrl+n "alt+c h" "alt+c y" alt+t "alt+h d" "alt+h m" "alt+h Up Return"
-  "alt+f Down Down Down Down Return" "alt+f n" ctrl+o ctrl+s ctrl+a)
+  "alt+f Down Down Down Down Return" "alt+f n" ctrl+o ctrl+s ctrl+a "alt+f x")
+# Exit is drawn a quarter as often as the others: each start's memory is measured after its warm-up.
 
 random_point_in() {
   roll "${ws[$1]}"
@@ -281,9 +288,12 @@ send_event() {
   elif (( r < 84 )); then
     roll ${#openers[@]}
     local opener=${openers[r]}
-    if [ "$opener" = ctrl+a ] ; then
-      roll 8
-      (( r == 0 )) && opener="alt+f x"
+    if [ "$opener" = "alt+f x" ]; then
+      roll 4
+      if (( r > 0 )); then
+        roll $(( ${#openers[@]} - 1 ))
+        opener=${openers[r]}
+      fi
     fi
     note "in the main window: $opener"
     give_focus "$main"
@@ -312,7 +322,7 @@ end_program() {
     top=
     for i in "${!ids[@]}"; do [ "${ids[i]}" = "$main" ] || top=$i; done
     if [ -z "$top" ]; then
-      python3 "$desktop/x_message.py" close "$main" 2>/dev/null || true
+      "$python" "$desktop/x_message.py" close "$main" 2>/dev/null || true
     elif [ "${kinds[top]}" = popup ]; then
       xdotool key Escape
     elif [ "${kinds[top]}" = dialog ] && [ -z "${answered[${ids[top]}]:-}" ]; then
@@ -321,7 +331,7 @@ end_program() {
       give_focus "${ids[top]}"
       xdotool key n
     else
-      python3 "$desktop/x_message.py" close "${ids[top]}" 2>/dev/null || true
+      "$python" "$desktop/x_message.py" close "${ids[top]}" 2>/dev/null || true
     fi
     answers
     sleep 0.2
@@ -331,7 +341,24 @@ end_program() {
 }
 
 begin=$SECONDS
-start_soak_program "$HOME/loan.vdh"
+# A thirty-year loan typed in and saved in the private folder first, so that there are years to
+# page through, chart and print; later starts reopen it.
+start_soak_program
+focus_window "$main"
+type_text "Our house"
+keys Return
+type_text "30"
+keys Return Return
+type_text "150000"
+keys Return
+type_text "6.5"
+keys Return Return
+type_text "01/15/2004"
+keys ctrl+n ctrl+s
+focus_window "$(window_named "Save As")"
+type_text "$HOME/house"
+keys Return
+wait_for_file "$HOME/house.vdh"
 shot_taken=
 while (( SECONDS - begin < seconds )); do
   check_program
@@ -356,7 +383,7 @@ while (( SECONDS - begin < seconds )); do
     [ "${ids[front]}" = "$front_id" ] && front_age=$((front_age + 1)) || { front_id=${ids[front]}; front_age=0; }
     if (( front_age >= 15 )); then
       note "dialog '${titles[front]}' closed by its title bar"
-      python3 "$desktop/x_message.py" close "$front_id" 2>/dev/null || true
+      "$python" "$desktop/x_message.py" close "$front_id" 2>/dev/null || true
       answers
       front_age=0
       continue
@@ -389,7 +416,7 @@ APP_PID=
 [ "$status" -eq 0 ] || soak_fail "the program ended with status $status"
 
 echo "soak: passed with SOAK_SEED=$seed: $events events in $((SECONDS - begin)) s, $restarts restart(s) after Exit"
-echo "  memory: peak $((peak_kb / 1024)) MB resident, at most $((growth_kb / 1024)) MB above the $((baseline_kb / 1024)) MB" \
+echo "  memory: peak $((peak_kb / 1024)) MB resident; at most $((growth_kb / 1024)) MB above a start's $((growth_from_kb / 1024)) MB" \
   "after ${warmup} s (bound: $growth_bound_mb MB)"
 echo "  PDF files printed: $(find "$WORK" -name '*.pdf' | wc -l); pages and mails opened: $(cat "$WORK/opened.log" 2>/dev/null | wc -l)"
 echo "  windows seen: $(printf '%s; ' "${!seen_title[@]}")"
