@@ -4,7 +4,8 @@
 # MINUTES (2 unless given). It fails on a sanitizer report, a crash, a hang (the program does not
 # answer the display within 5 seconds) or memory that grows beyond a bound; it then prints the
 # seed, the last events and the report, and keeps a screenshot. SOAK_SEED=N replays a run's
-# choices. VARDENHOLT_BIN names the program (else build-sanitize/ is configured and built).
+# choices (SOAK_EVENTS=M: its first M events, however long they take). VARDENHOLT_BIN names the
+# program (else build-sanitize/ is configured and built).
 #
 # Everything the program may touch lies in one private folder: HOME, TMPDIR, the XDG folders
 # and the program's folder. Web pages and mail go to a stub opener that only logs; printing finds
@@ -198,7 +199,7 @@ give_focus() {
 tend_dialogs() {
   local i
   for i in "${!ids[@]}"; do
-    [ "${kinds[i]}" = dialog ] || continue
+    [ "${kinds[i]}" = modal ] || continue
     case ${titles[i]} in
       Open | "Save As" | "Print To File"* | "Print To File ..." | "Choose"* | "Find Directory")
         note "file dialog '${titles[i]}': Escape"
@@ -299,6 +300,12 @@ send_event() {
     give_focus "$main"
     # shellcheck disable=SC2086
     xdotool key --delay 40 $opener
+  elif (( r < 88 )); then
+    (( n > 0 )) || return 0
+    roll "$n"
+    [ "${kinds[r]}" = popup ] || [ "${ids[r]}" = "$main" ] && return 0
+    note "'${titles[r]}' closed by its title bar"
+    "$python" "$desktop/x_message.py" close "${ids[r]}" 2>/dev/null || true
   else
     (( n > 0 )) || return 0
     roll "$n"
@@ -325,7 +332,7 @@ end_program() {
       "$python" "$desktop/x_message.py" close "$main" 2>/dev/null || true
     elif [ "${kinds[top]}" = popup ]; then
       xdotool key Escape
-    elif [ "${kinds[top]}" = dialog ] && [ -z "${answered[${ids[top]}]:-}" ]; then
+    elif [ "${kinds[top]}" = modal ] && [ -z "${answered[${ids[top]}]:-}" ]; then
       # No, where the message asks whether to save; the title bar's button if it stays.
       answered[${ids[top]}]=1
       give_focus "${ids[top]}"
@@ -360,7 +367,8 @@ type_text "$HOME/house"
 keys Return
 wait_for_file "$HOME/house.vdh"
 shot_taken=
-while (( SECONDS - begin < seconds )); do
+# SOAK_EVENTS=N ends the run after N events instead, to replay a failing run's events exactly.
+while if [ -n "${SOAK_EVENTS:-}" ]; then (( events < SOAK_EVENTS )); else (( SECONDS - begin < seconds )); fi; do
   check_program
   [ -z "$(sanitizer_report)" ] || soak_fail "the sanitizer reported a fault"
   sample_memory
@@ -374,10 +382,10 @@ while (( SECONDS - begin < seconds )); do
       give_focus "${ids[i]}"
     fi
   done
-  # A dialog blocks the windows below it: it mostly keeps the keyboard, as a window manager
+  # A modal dialog blocks the windows below it: it mostly keeps the keyboard, as a window manager
   # keeps it in front.
   front=
-  for i in "${!ids[@]}"; do [ "${kinds[i]}" = dialog ] && front=$i; done
+  for i in "${!ids[@]}"; do [ "${kinds[i]}" = modal ] && front=$i; done
   # One that has held out for a while is closed by its title bar's button, as a user gives up.
   if [ -n "$front" ]; then
     [ "${ids[front]}" = "$front_id" ] && front_age=$((front_age + 1)) || { front_id=${ids[front]}; front_age=0; }

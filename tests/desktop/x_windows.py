@@ -4,8 +4,9 @@
   x_windows.py list PID   one line per window of process PID that is shown, bottom to top of the
                           stack: "ID KIND FOCUS X Y WIDTH HEIGHT TITLE", tab-separated. KIND is
                           popup (a menu, a list's drop-down, a tip: no window manager handles
-                          it), dialog (a modal dialog or message box) or window; FOCUS is 1 for
-                          the window that has the keyboard, else 0.
+                          it), modal (a dialog or message box that blocks other windows), dialog
+                          (one that does not) or window; FOCUS is 1 for the window that has the
+                          keyboard, else 0.
 
 DISPLAY names the server."""
 import ctypes
@@ -93,6 +94,7 @@ def main() -> int:
         focus, revert = Window(), ctypes.c_int()
         x11.XGetInputFocus(display, ctypes.byref(focus), ctypes.byref(revert))
         dialog = x11.XInternAtom(display, b"_NET_WM_WINDOW_TYPE_DIALOG", 0)
+        modal = x11.XInternAtom(display, b"_NET_WM_STATE_MODAL", 0)
         for window in windows:
             attributes = WindowAttributes()
             if not x11.XGetWindowAttributes(display, window, ctypes.byref(attributes)) or attributes.map_state != 2:
@@ -100,7 +102,9 @@ def main() -> int:
             if prop(display, window, b"_NET_WM_PID") != [pid]:
                 continue
             types = prop(display, window, b"_NET_WM_WINDOW_TYPE") or []
-            kind = "popup" if attributes.override_redirect else "dialog" if dialog in types else "window"
+            states = prop(display, window, b"_NET_WM_STATE") or []
+            kind = ("popup" if attributes.override_redirect else "modal" if modal in states
+                    else "dialog" if dialog in types else "window")
             title = (prop(display, window, b"_NET_WM_NAME") or prop(display, window, b"WM_NAME") or b"")
             title = title.decode("utf-8", "replace").replace("\t", " ").replace("\n", " ")
             print(f"{window}\t{kind}\t{int(window == focus.value)}\t{attributes.x}\t{attributes.y}\t"
