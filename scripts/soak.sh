@@ -185,7 +185,7 @@ list_windows() {
     ids+=("$id") kinds+=("$kind") xs+=("$x") ys+=("$y") ws+=("$w") hs+=("$h") titles+=("$title")
     [ "$focus" = 1 ] && focused=$((${#ids[@]} - 1))
     [ "$kind" = popup ] || [ -z "$title" ] || seen_title[$title]=1
-  done < <("$python" "$desktop/x_windows.py" list "$APP_PID" 2>/dev/null || true)
+  done < <("$python" "$desktop/x_message.py" list "$APP_PID" 2>/dev/null || true)
 }
 
 give_focus() {
@@ -352,16 +352,8 @@ begin=$SECONDS
 # page through, chart and print; later starts reopen it.
 start_soak_program
 focus_window "$main"
-type_text "Our house"
-keys Return
-type_text "30"
-keys Return Return
-type_text "150000"
-keys Return
-type_text "6.5"
-keys Return Return
-type_text "01/15/2004"
-keys ctrl+n ctrl+s
+type_new_loan "Our house" 30 150000 6.5 01/15/2004
+keys ctrl+s
 focus_window "$(window_named "Save As")"
 type_text "$HOME/house"
 keys Return
