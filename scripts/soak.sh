@@ -147,7 +147,18 @@ check_program() {
 answers() {
   local status=0 i
   "$python" "$desktop/x_message.py" settle "$main" "$hang_seconds" || status=$?
-  [ "$status" -eq 2 ] && soak_fail "the program did not answer within $hang_seconds seconds (a hang)"
+  if [ "$status" -eq 2 ]; then
+    # A program that crashed is silent while the sanitizer writes its report: a crash, not a hang.
+    for i in $(seq 1 300); do
+      kill -0 "$APP_PID" 2>/dev/null && [ -n "$(sanitizer_report)" ] || break
+      sleep 0.1
+    done
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      check_program
+      return 0
+    fi
+    soak_fail "the program did not answer within $hang_seconds seconds (a hang)"
+  fi
   if [ "$status" -eq 1 ]; then
     for i in $(seq 1 100); do
       kill -0 "$APP_PID" 2>/dev/null || return 0
