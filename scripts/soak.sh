@@ -204,15 +204,16 @@ give_focus() {
   answers
 }
 
-# What a user cannot leave to chance: a file dialog is closed at once (its folder is the whole
-# disk), and the system's print dialog either cancelled or accepted as it stands, which prints to
-# the PDF file it proposes inside the private folder. True when it acted.
+# What a user cannot leave to chance, in the modal dialog in front: a file dialog is closed at
+# once (its folder is the whole disk), and the system's print dialog (and its question whether
+# to replace the file) is either cancelled or accepted as it stands, which prints to the PDF file
+# it proposes inside the private folder; with "cancel", always cancelled. True when it acted.
 tend_dialogs() {
   local i
-  for i in "${!ids[@]}"; do
+  for ((i = ${#ids[@]} - 1; i >= 0; i--)); do
     [ "${kinds[i]}" = modal ] || continue
     case ${titles[i]} in
-      Open | "Save As" | "Print To File"* | "Print To File ..." | "Choose"* | "Find Directory")
+      Open | "Save As" | "Print To File"* | "Choose"* | "Find Directory")
         note "file dialog '${titles[i]}': Escape"
         give_focus "${ids[i]}"
         xdotool key Escape
@@ -220,8 +221,8 @@ tend_dialogs() {
         return 0 ;;
       Print)
         give_focus "${ids[i]}"
-        roll 4
-        if (( r == 0 )); then
+        roll 2
+        if (( r == 0 )) && [ "${1:-}" != cancel ]; then
           note "print dialog: Return (prints to its PDF file)"
           xdotool key Return
         else
@@ -231,6 +232,7 @@ tend_dialogs() {
         answers
         return 0 ;;
     esac
+    return 1
   done
   return 1
 }
@@ -248,9 +250,11 @@ keys_pool=(Tab shift+Tab Tab Return KP_Enter Escape Up Down Left Right Up Down H
 text_pool='0123456789012345678901234567890.,-$%abcxyzAQ '
 # Keys that open the windows from the main window: the calculators, the prequalifier, the
 # selector, buy vs. rent, the charts, print, help and about (the last through the Help menu's
-# last item), printer setup (File's fifth item), a new loan, the file commands and Exit.
+# last item), printer setup (File's fifth item), a new loan, the last loan file again (File's
+# first recent file, after Print), the file commands, a report printed and Exit.
 openers=(ctrl+l ctrl+q ctrl+b ctrl+r F1 ctrl+p ctrl+n "alt+c h" "alt+c y" alt+t "alt+h d" "alt+h m" "alt+h Up Return"
-  "alt+f Down Down Down Down Return" "alt+f n" ctrl+o ctrl+s ctrl+a "alt+f x")
+  "alt+f Down Down Down Down Return" "alt+f n" "alt+f Down Down Down Down Down Down Return" ctrl+o ctrl+s ctrl+a
+  report report "alt+f x")
 # Exit is drawn a quarter as often as the others: each start's memory is measured after its warm-up.
 
 random_point_in() {
@@ -309,8 +313,20 @@ send_event() {
     fi
     note "in the main window: $opener"
     give_focus "$main"
-    # shellcheck disable=SC2086
-    xdotool key --delay 40 $opener
+    if [ "$opener" = report ]; then
+      # The whole loan's report by financial year (the print window's second choice), printed.
+      xdotool key ctrl+p
+      answers
+      list_windows
+      for i in "${!ids[@]}"; do
+        [ "${kinds[i]}:${titles[i]}" = window:Print ] || continue
+        give_focus "${ids[i]}"
+        xdotool key Down Return
+      done
+    else
+      # shellcheck disable=SC2086
+      xdotool key --delay 40 $opener
+    fi
   elif (( r < 88 )); then
     (( n > 0 )) || return 0
     roll "$n"
@@ -336,7 +352,7 @@ end_program() {
   for round in $(seq 1 40); do
     kill -0 "$APP_PID" 2>/dev/null || return 0
     list_windows
-    tend_dialogs && continue
+    tend_dialogs cancel && continue
     top=
     for i in "${!ids[@]}"; do [ "${ids[i]}" = "$main" ] || top=$i; done
     if [ -z "$top" ]; then
