@@ -89,6 +89,7 @@ peak_kb=0
 baseline_kb=0
 growth_kb=0
 growth_from_kb=0
+measured=0
 started=0
 front_id=
 front_age=0
@@ -175,7 +176,11 @@ sample_memory() {
   [ -n "$kb" ] || return 0
   (( kb > peak_kb )) && peak_kb=$kb
   if (( baseline_kb == 0 )); then
-    (( SECONDS - started >= warmup )) && baseline_kb=$kb
+    if (( SECONDS - started >= warmup )); then
+      baseline_kb=$kb
+      measured=$((measured + 1))
+      if (( growth_from_kb == 0 )); then growth_from_kb=$kb; fi
+    fi
     return 0
   fi
   if (( kb - baseline_kb > growth_kb )); then
@@ -443,8 +448,12 @@ APP_PID=
 [ "$status" -eq 0 ] || soak_fail "the program ended with status $status"
 
 echo "soak: passed with SOAK_SEED=$seed: $events events in $((SECONDS - begin)) s, $restarts restart(s) after Exit"
-echo "  memory: peak $((peak_kb / 1024)) MB resident; at most $((growth_kb / 1024)) MB above a start's $((growth_from_kb / 1024)) MB" \
-  "after ${warmup} s (bound: $growth_bound_mb MB)"
+if (( measured > 0 )); then
+  echo "  memory: peak $((peak_kb / 1024)) MB resident; at most $((growth_kb / 1024)) MB above a start's" \
+    "$((growth_from_kb / 1024)) MB after ${warmup} s (bound: $growth_bound_mb MB)"
+else
+  echo "  memory: peak $((peak_kb / 1024)) MB resident; no start ran past its ${warmup} s of warm-up to measure growth"
+fi
 echo "  PDF files printed: $(find "$WORK" -name '*.pdf' | wc -l); pages and mails opened: $(cat "$WORK/opened.log" 2>/dev/null | wc -l)"
 echo "  windows seen: $(printf '%s; ' "${!seen_title[@]}")"
 cp "$WORK/events.log" "$keep/events.log"
