@@ -76,6 +76,22 @@ start_main() {
   [ $# -eq 0 ] || wait_for_file "$VARDENHOLT_HOME/Vardenholt_Working_File.tmp"
 }
 
+# A loan typed into the main window's panel, where typing starts without a loan, and computed
+# with Ctrl+N: description $1, term $2 (years), amount $3, rate $4, starting date $5. Enter moves
+# on through the panel.
+type_new_loan() {
+  type_text "$1"
+  keys Return
+  type_text "$2"
+  keys Return Return
+  type_text "$3"
+  keys Return
+  type_text "$4"
+  keys Return Return
+  type_text "$5"
+  keys ctrl+n
+}
+
 # Keys $1 in the main window open the window titled $2, which gets the keyboard as $window.
 open_window() {
   focus_window "$main"

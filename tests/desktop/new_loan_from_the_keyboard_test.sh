@@ -6,17 +6,7 @@ start_display
 start_main
 shot keyboard-start
 
-# Typing starts in the description; Enter moves on through the panel.
-type_text "Our house"
-keys Return
-type_text "30"
-keys Return Return
-type_text "150000"
-keys Return
-type_text "6.5"
-keys Return Return
-type_text "01/15/2004"
-keys ctrl+n
+type_new_loan "Our house" 30 150000 6.5 01/15/2004
 shot keyboard-computed
 [ -e "$VARDENHOLT_HOME/Vardenholt_Working_File.tmp" ] || fail "New Loan Calculation wrote no working file"
 
