@@ -238,19 +238,29 @@ close_by_title_bar() {
   python3 "$(dirname "${BASH_SOURCE[0]}")/x_message.py" close "$1" || fail "could not ask window $1 to close"
 }
 
-# Empties the X selection $1 (clipboard or primary), so that only a new copy can be read: xclip
-# keeps the empty one until the program takes the selection over, then ends.
+# Puts a marker of its own into the X selection $1 (clipboard or primary) and waits until the
+# server holds it, so that only a new copy can be read. xclip keeps the marker until the program
+# takes the selection over, then ends. Waiting matters: xclip's claim can reach the server after
+# the program's own copy on a busy machine, and then overwrote it.
 empty_selection() {
-  xclip -selection "$1" -i /dev/null >/dev/null 2>&1
+  local i
+  SELECTION_MARKER="(nothing copied yet $$ $RANDOM)"
+  printf '%s' "$SELECTION_MARKER" | xclip -selection "$1" -i >/dev/null 2>&1
+  for i in $(seq 1 100); do
+    [ "$(xclip -o -selection "$1" 2>/dev/null || true)" = "$SELECTION_MARKER" ] && return 0
+    sleep 0.1
+  done
+  fail "the $1 selection could not be emptied"
 }
 
-# Waits up to 15 seconds for the program to fill the X selection $1 and prints its text (a copy
-# can wait that long behind a busy machine's builds).
+# Waits up to 15 seconds for the program to fill the X selection $1 and prints its text (empty
+# when nothing came).
 selection_text() {
   local text= i
   for i in $(seq 1 150); do
     text=$(xclip -o -selection "$1" 2>/dev/null || true)
-    [ -n "$text" ] && break
+    [ -n "$text" ] && [ "$text" != "${SELECTION_MARKER:-}" ] && break
+    text=
     sleep 0.1
   done
   printf '%s\n' "$text"
