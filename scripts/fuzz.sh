@@ -49,9 +49,10 @@ resource() {
 }
 
 # CPU seconds used by this shell's children so far (times must run in this shell, not a subshell).
+# The file is this run's own, so that two runs side by side do not read each other's.
 cpu_seconds() {
-  times >build-fuzz/logs/.times
-  tail -1 build-fuzz/logs/.times | awk '{ split($1, u, "m"); split($2, s, "m"); printf "%.2f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }'
+  times >build-fuzz/logs/.times.$$
+  tail -1 build-fuzz/logs/.times.$$ | awk '{ split($1, u, "m"); split($2, s, "m"); printf "%.2f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }'
 }
 
 mkdir -p build-fuzz/findings build-fuzz/logs
@@ -77,13 +78,13 @@ for t in "${targets[@]}"; do
   private=$(mktemp -d "$tmp/vardenholt-$t-XXXXXX")
   echo "== $t for ${seconds}s"
   rc=0
-  cpu_seconds >build-fuzz/logs/.before
+  cpu_seconds >build-fuzz/logs/.before.$$
   start=$(date +%s)
   TMPDIR=$private nice "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$PWD/build-fuzz/findings/$t-" "${options[@]}" "$work" >"$log" 2>&1 || rc=$?
   wall=$(( $(date +%s) - start ))
-  cpu_seconds >build-fuzz/logs/.after
-  cpu=$(awk 'NR == FNR { a = $1; next } { printf "%.1f", $1 - a }' build-fuzz/logs/.before build-fuzz/logs/.after)
+  cpu_seconds >build-fuzz/logs/.after.$$
+  cpu=$(awk 'NR == FNR { a = $1; next } { printf "%.1f", $1 - a }' build-fuzz/logs/.before.$$ build-fuzz/logs/.after.$$)
   rm -rf "$private"
   grep -E 'ERROR|SUMMARY|Test unit written|ALARM|^finding' "$log" || true
   executed=$(awk '/stat::number_of_executed_units/ { print $2 }' "$log")
@@ -97,6 +98,7 @@ for t in "${targets[@]}"; do
   summary+=("$(awk -v t="$t" -v s="$wall" -v n="$executed" -v c="$cpu" -v total="$total" -v rc="$rc" 'BEGIN {
     printf "%-26s %6d %12d %9d %9d %14d  %s", t, s, n, (s > 0 ? n / s : 0), (c > 0 ? n / c : 0), total, (rc == 0 ? "clean" : "FINDING") }')")
 done
+rm -f build-fuzz/logs/.times.$$ build-fuzz/logs/.before.$$ build-fuzz/logs/.after.$$
 echo
 printf '%-26s %6s %12s %9s %9s %14s  %s\n' target wall_s executed per_s per_cpu_s all_clean_runs result
 printf '%s\n' "${summary[@]}"
