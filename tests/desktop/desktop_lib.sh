@@ -257,7 +257,7 @@ empty_selection() {
 # when nothing came).
 selection_text() {
   local text= i
-  for i in $(seq 1 150); do
+  for i in $(seq 1 "${SELECTION_WAIT:-150}"); do
     text=$(xclip -o -selection "$1" 2>/dev/null || true)
     [ -n "$text" ] && [ "$text" != "${SELECTION_MARKER:-}" ] && break
     text=
@@ -268,10 +268,14 @@ selection_text() {
 
 # The whole text of the focused field, copied with Ctrl+A Ctrl+C and read back from the clipboard.
 copied_text() {
-  local text
-  empty_selection clipboard
-  keys ctrl+a ctrl+c
-  text=$(selection_text clipboard)
+  local text= try
+  # A copy that never reached the clipboard (seen on a loaded fresh machine) is asked for again.
+  for try in 1 2 3; do
+    empty_selection clipboard
+    keys ctrl+a ctrl+c
+    text=$(SELECTION_WAIT=50 selection_text clipboard)
+    [ -n "$text" ] && break
+  done
   [ -n "$text" ] || fail "Ctrl+C copied nothing"
   printf '%s\n' "$text"
 }
