@@ -21,6 +21,19 @@ struct CentsText {
 // done in integers.
 bool smallCentsOf(double value, bool& negative, std::uint64_t& cents) {
     if (!(std::fabs(value) < 1e15)) return false;
+    // Below 10^9 the 15 digits keep six decimals, so they move a value by less than 10^-4 cent,
+    // and the product by 100 is off by less than that too: a value 10^-3 cent or more from a half
+    // cent rounds the same either way, and most values do. Only those near a half cent need the digits.
+    if (std::fabs(value) < 1e9) {
+        const double scaled = std::fabs(value) * 100;
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > 1e-3) {
+            cents = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+            negative = value < 0 && cents != 0;
+            return true;
+        }
+    }
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     const char* p = buffer;

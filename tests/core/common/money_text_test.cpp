@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
 #include "core/common/loan_arithmetic.h"
 #include "core/common/rounding.h"
 
@@ -21,6 +28,51 @@ TEST(MoneyText, FormatsNumbers) {
         {0.004999, "$0.00"},     {123456789.125, "$123,456,789.13"}, {1.005, "$1.01"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatMoney(c.value), c.text) << c.value;
+}
+
+// The money rule written out the long way: the value's 15 significant digits ("%.14e"), then
+// the nearest cent, half a cent away from zero. Values below 10^13 only.
+Currency centsByDigits(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
+    std::int64_t digits = 0;
+    const char* p = text;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') digits = digits * 10 + (*p - '0');
+    const int shift = 12 - std::atoi(p + 1);  // digits * 10^-shift cents
+    std::int64_t divisor = 1;
+    for (int k = 0; k < shift && k < 18; ++k) divisor *= 10;
+    std::int64_t cents = shift > 18 ? 0 : digits / divisor + ((digits % divisor) * 2 >= divisor ? 1 : 0);
+    return Currency::fromTicks((value < 0 ? -cents : cents) * 100);
+}
+
+// Most values take a shortcut to their cents; those a hair either side of a half cent, where it
+// must give way to the digits, and values of every size agree with the rule.
+TEST(MoneyText, EveryValueRoundsToTheCentOfItsFifteenDigits) {
+    std::vector<double> values;
+    std::mt19937_64 random(20261214);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int k = 0; k < 200000; ++k) {
+        const double magnitude = std::pow(10.0, -4 + 16 * unit(random));  // 10^-4 to 10^12
+        values.push_back((k % 2 ? -1 : 1) * magnitude * unit(random));
+    }
+    for (int k = 0; k < 20000; ++k) {
+        // Half cents and the values around them, the shortcut's margin of 10^-3 cent included.
+        const double halfCent = (std::floor(std::pow(10.0, 11 * unit(random))) + 0.5) / 100;
+        for (double offset : {0.0, 1e-5, -1e-5, 9.9e-4, -9.9e-4, 1.01e-3, -1.01e-3}) {
+            double v = halfCent + offset / 100;
+            for (int step = 0; step < 3; ++step, v = std::nextafter(v, 1e10)) values.push_back(v);
+        }
+    }
+    int wrong = 0;
+    for (double v : values) {
+        const Currency expected = centsByDigits(v);
+        const auto cents = roundToCents(v);
+        if ((!cents || *cents != expected || formatMoney(v) != formatMoney(expected)) && ++wrong <= 10)
+            ADD_FAILURE() << "value " << std::hexfloat << v << std::defaultfloat << " (" << v << ") gives "
+                          << formatMoney(v) << ", its digits give " << formatMoney(expected);
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(MoneyText, FormatsMoneyValuesExactly) {
