@@ -2,13 +2,14 @@
 // A record type's layout written once, as a table of fields (name, offset, type), from which both
 // its encoding and its decoding come, so that the two cannot disagree.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "core/common/currency.h"
@@ -31,84 +32,9 @@ enum class FieldType {
 // The size a field takes in the record.
 std::size_t fieldWidth(FieldType type, std::size_t textWidth);
 
-template <class T>
-class RecordLayout {
-public:
-    using Reserved = std::array<std::uint8_t, 16>;
-    // How a field reaches its value in T: a function returning a reference to it.
-    using Access = std::variant<std::int16_t& (*)(T&), float& (*)(T&), Currency& (*)(T&), DateValue& (*)(T&),
-                                std::string& (*)(T&), Reserved& (*)(T&), std::monostate>;
-
-    struct Field {
-        const char* name;
-        std::size_t offset;
-        FieldType type;
-        std::size_t width;  // the record bytes it takes
-        Access access;
-    };
-
-    RecordLayout(std::initializer_list<Field> fields) : fields_(fields) {}
-
-    const std::vector<Field>& fields() const { return fields_; }
-
-    Record encode(const T& value) const {
-        Record r{};
-        // Reading through the accessors only; nothing is written to `value`.
-        T& v = const_cast<T&>(value);
-        for (const Field& f : fields_) {
-            switch (f.type) {
-                case FieldType::Int16: putInt16(r, f.offset, std::get<0>(f.access)(v)); break;
-                case FieldType::Single: putSingle(r, f.offset, std::get<1>(f.access)(v)); break;
-                case FieldType::Currency: putCurrency(r, f.offset, std::get<2>(f.access)(v)); break;
-                case FieldType::Date: putDate(r, f.offset, std::get<3>(f.access)(v)); break;
-                case FieldType::Text: putText(r, f.offset, f.width, std::get<4>(f.access)(v)); break;
-                case FieldType::Bytes: {
-                    const Reserved& bytes = std::get<5>(f.access)(v);
-                    for (std::size_t i = 0; i < f.width && i < bytes.size(); ++i) r[f.offset + i] = bytes[i];
-                    break;
-                }
-                case FieldType::Blank: putText(r, f.offset, f.width, ""); break;
-                case FieldType::Zero: break;
-            }
-        }
-        return r;
-    }
-
-    T decode(const Record& r) const {
-        T v{};
-        for (const Field& f : fields_) {
-            switch (f.type) {
-                case FieldType::Int16: std::get<0>(f.access)(v) = getInt16(r, f.offset); break;
-                case FieldType::Single: std::get<1>(f.access)(v) = getSingle(r, f.offset); break;
-                case FieldType::Currency: std::get<2>(f.access)(v) = getCurrency(r, f.offset); break;
-                case FieldType::Date: std::get<3>(f.access)(v) = getDate(r, f.offset); break;
-                case FieldType::Text: std::get<4>(f.access)(v) = getText(r, f.offset, f.width); break;
-                case FieldType::Bytes: {
-                    Reserved& bytes = std::get<5>(f.access)(v);
-                    for (std::size_t i = 0; i < f.width && i < bytes.size(); ++i) bytes[i] = r[f.offset + i];
-                    break;
-                }
-                case FieldType::Blank:
-                case FieldType::Zero: break;
-            }
-        }
-        return v;
-    }
-
-private:
-    std::vector<Field> fields_;
-};
-
 namespace layout_detail {
 
-template <auto Member>
-struct MemberOf;
-template <class T, class V, V T::*Member>
-struct MemberOf<Member> {
-    using Class = T;
-    using Value = V;
-    static V& get(T& t) { return t.*Member; }
-};
+using Reserved = std::array<std::uint8_t, 16>;
 
 template <class V>
 constexpr FieldType typeOf() {
@@ -120,35 +46,128 @@ constexpr FieldType typeOf() {
     else return FieldType::Bytes;
 }
 
-}  // namespace layout_detail
-
-// A field that is a data member of the record type: field<&LoanHeader::LoanAmount>("LoanAmount", 0).
-// Texts and byte fields give their width.
-template <auto Member>
-auto field(const char* name, std::size_t offset, std::size_t width = 0) {
-    using M = layout_detail::MemberOf<Member>;
-    using T = typename M::Class;
-    constexpr FieldType type = layout_detail::typeOf<typename M::Value>();
-    return typename RecordLayout<T>::Field{name, offset, type, fieldWidth(type, width), &M::get};
+template <class V>
+void readValue(const Record& r, std::size_t offset, std::size_t width, V& value) {
+    if constexpr (std::is_same_v<V, std::int16_t>) value = getInt16(r, offset);
+    else if constexpr (std::is_same_v<V, float>) value = getSingle(r, offset);
+    else if constexpr (std::is_same_v<V, Currency>) value = getCurrency(r, offset);
+    else if constexpr (std::is_same_v<V, DateValue>) value = getDate(r, offset);
+    else if constexpr (std::is_same_v<V, std::string>) value = getText(r, offset, width);
+    else std::memcpy(value.data(), r.data() + offset, std::min(width, value.size()));
 }
 
-// A field reached another way (a member of a nested part): an accessor returning a reference.
-template <class T, class V>
-auto field(const char* name, std::size_t offset, V& (*access)(T&), std::size_t width = 0) {
-    constexpr FieldType type = layout_detail::typeOf<V>();
-    return typename RecordLayout<T>::Field{name, offset, type, fieldWidth(type, width), access};
+template <class V>
+void writeValue(Record& r, std::size_t offset, std::size_t width, const V& value) {
+    if constexpr (std::is_same_v<V, std::int16_t>) putInt16(r, offset, value);
+    else if constexpr (std::is_same_v<V, float>) putSingle(r, offset, value);
+    else if constexpr (std::is_same_v<V, Currency>) putCurrency(r, offset, value);
+    else if constexpr (std::is_same_v<V, DateValue>) putDate(r, offset, value);
+    else if constexpr (std::is_same_v<V, std::string>) putText(r, offset, width, value);
+    else std::memcpy(r.data() + offset, value.data(), std::min(width, value.size()));
+}
+
+// How a field reaches its value in the record type: a data member, or a function returning a
+// reference to it (a member of a nested part).
+template <auto Access>
+struct Reach;
+template <class T, class V, V T::*Member>
+struct Reach<Member> {
+    using Class = T;
+    using Value = V;
+    static V& get(T& t) { return t.*Member; }
+};
+template <class T, class V, V& (*Function)(T&)>
+struct Reach<Function> {
+    using Class = T;
+    using Value = V;
+    static V& get(T& t) { return Function(t); }
+};
+
+}  // namespace layout_detail
+
+template <class T>
+class RecordLayout {
+public:
+    using Reserved = layout_detail::Reserved;
+    // Each field reads and writes its own value, chosen when the layout is written, so that a
+    // schedule's rows are decoded without a look-up per field.
+    using Read = void (*)(const Record&, std::size_t offset, std::size_t width, T&);
+    using Write = void (*)(Record&, std::size_t offset, std::size_t width, const T&);
+
+    struct Field {
+        const char* name;
+        std::size_t offset;
+        FieldType type;
+        std::size_t width;  // the record bytes it takes
+        Read read;          // none for bytes that are never read
+        Write write;        // none for bytes left as zeros
+    };
+
+    RecordLayout(std::initializer_list<Field> fields) : fields_(fields) {}
+
+    const std::vector<Field>& fields() const { return fields_; }
+
+    Record encode(const T& value) const {
+        Record r{};
+        for (const Field& f : fields_)
+            if (f.write) f.write(r, f.offset, f.width, value);
+        return r;
+    }
+
+    T decode(const Record& r) const {
+        T v{};
+        for (const Field& f : fields_)
+            if (f.read) f.read(r, f.offset, f.width, v);
+        return v;
+    }
+
+private:
+    std::vector<Field> fields_;
+};
+
+namespace layout_detail {
+
+template <auto Access>
+void readField(const Record& r, std::size_t offset, std::size_t width, typename Reach<Access>::Class& value) {
+    readValue(r, offset, width, Reach<Access>::get(value));
+}
+
+template <auto Access>
+void writeField(Record& r, std::size_t offset, std::size_t width, const typename Reach<Access>::Class& value) {
+    // Reading through the accessor only; nothing is written to `value`.
+    writeValue(r, offset, width, Reach<Access>::get(const_cast<typename Reach<Access>::Class&>(value)));
+}
+
+template <class T>
+void writeBlank(Record& r, std::size_t offset, std::size_t width, const T&) {
+    putText(r, offset, width, "");
+}
+
+}  // namespace layout_detail
+
+// A field of the record type: field<&LoanHeader::LoanAmount>("LoanAmount", 0), or one reached
+// through a function returning a reference, field<&loanCount<0>>("A.Count", 24). Texts and byte
+// fields give their width.
+template <auto Access>
+auto field(const char* name, std::size_t offset, std::size_t width = 0) {
+    using R = layout_detail::Reach<Access>;
+    constexpr FieldType type = layout_detail::typeOf<typename R::Value>();
+    return typename RecordLayout<typename R::Class>::Field{name, offset, type, fieldWidth(type, width),
+                                                           &layout_detail::readField<Access>,
+                                                           &layout_detail::writeField<Access>};
 }
 
 // Bytes that no reader uses and that are written as spaces.
 template <class T>
 auto blank(const char* name, std::size_t offset, std::size_t width) {
-    return typename RecordLayout<T>::Field{name, offset, FieldType::Blank, width, std::monostate{}};
+    return typename RecordLayout<T>::Field{name, offset, FieldType::Blank, width, nullptr,
+                                           &layout_detail::writeBlank<T>};
 }
 
 // Bytes that no reader uses and that are written as zeros.
 template <class T>
 auto zero(const char* name, std::size_t offset, std::size_t width) {
-    return typename RecordLayout<T>::Field{name, offset, FieldType::Zero, width, std::monostate{}};
+    return typename RecordLayout<T>::Field{name, offset, FieldType::Zero, width, nullptr, nullptr};
 }
 
 }  // namespace vh
