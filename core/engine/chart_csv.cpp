@@ -1,6 +1,7 @@
 #include "core/engine/chart_csv.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/common/money_text.h"
 
@@ -13,8 +14,11 @@ std::string cents(double value) {
     return c ? plainDecimal(*c) : std::string();
 }
 
-std::string cell(const std::vector<double>& series, std::size_t k) {
-    return k < series.size() ? cents(series[k]) : std::string();
+// A point's cell, empty past the end of its series; appended in place, as a chart has up to
+// 32,768 points.
+void appendCell(std::string& out, const std::vector<double>& series, std::size_t k) {
+    if (k >= series.size()) return;
+    if (const auto c = roundToCents(series[k])) out += plainDecimal(*c);
 }
 
 // A legend caption on one line: its lines joined and runs of spaces made one.
@@ -36,11 +40,12 @@ std::string loanChartCsv(const LoanChartSeries& series) {
     const std::size_t rows = std::max(series.scheduled.size(), series.withoutEarly.size());
     out.reserve(rows * 32 + out.size());
     for (std::size_t k = 0; k < rows; ++k) {
-        out += std::to_string(k);
+        char index[24];
+        out.append(index, std::to_chars(index, index + sizeof index, k).ptr);
         out += ',';
-        out += cell(series.scheduled, k);
+        appendCell(out, series.scheduled, k);
         out += ',';
-        out += cell(series.withoutEarly, k);
+        appendCell(out, series.withoutEarly, k);
         out += '\n';
     }
     return out;
