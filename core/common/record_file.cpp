@@ -20,6 +20,11 @@ std::optional<Record> RecordImage::read(long number) const {
 void RecordImage::write(long number, const Record& record) {
     if (number < 1) return;
     const auto offset = static_cast<std::size_t>(number - 1) * kRecordSize;
+    // A schedule grows a record at a time: appended without zeroing it first.
+    if (bytes_.size() == offset) {
+        bytes_.insert(bytes_.end(), record.begin(), record.end());
+        return;
+    }
     if (bytes_.size() < offset + kRecordSize) bytes_.resize(offset + kRecordSize, 0);
     std::copy(record.begin(), record.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
 }

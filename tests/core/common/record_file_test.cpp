@@ -30,6 +30,22 @@ TEST(RecordImage, WritePastTheEndLeavesZeroGaps) {
     EXPECT_EQ(image.bytes().size(), 100u);
 }
 
+// A schedule grows by appending; a torn last record is written over whole; a middle one in place.
+TEST(RecordImage, WritesAppendCompleteATornRecordAndOverwrite) {
+    RecordImage image(std::vector<std::uint8_t>(250, 1));
+    image.write(3, filled(7));
+    EXPECT_EQ(image.bytes().size(), 300u);
+    EXPECT_EQ(*image.read(2), filled(1));
+    EXPECT_EQ(*image.read(3), filled(7));
+    image.write(4, filled(8));
+    EXPECT_EQ(image.bytes().size(), 400u);
+    EXPECT_EQ(*image.read(4), filled(8));
+    image.write(2, filled(9));
+    EXPECT_EQ(image.recordCount(), 4);
+    EXPECT_EQ(*image.read(2), filled(9));
+    EXPECT_EQ(*image.read(3), filled(7));
+}
+
 TEST(RecordImage, PartialLastRecordDoesNotRead) {
     RecordImage image(std::vector<std::uint8_t>(250, 1));
     EXPECT_EQ(image.recordCount(), 2);
