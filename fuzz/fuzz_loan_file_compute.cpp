@@ -1,5 +1,5 @@
 // A loan file in memory with what the program computes from it: Update's recomputation (read
-// back as a loan file), the charts' values and CSV, every printed report's lines, and the year
+// back as a loan file), the charts' values and CSV, a printed report's lines, and the year
 // table's texts and totals for the first, a middle and the last year.
 
 #include <algorithm>
@@ -57,16 +57,15 @@ void yearTable(const vh::RecordImage& image, const vh::LoanFileContents& c, int 
     }
 }
 
-void printEveryReport(const vh::RecordImage& image, const vh::LoanFileContents& c, const std::uint8_t* knob) {
+void printOneReport(const vh::RecordImage& image, const vh::LoanFileContents& c, const std::uint8_t* knob) {
     const vh::LoanKind type = c.header.kind();
     const vh::PrintChoiceTexts texts{std::to_string(knob[0] % 14), std::to_string(c.summary.FirstCalendarYear + knob[1] % 4),
                                      std::to_string(knob[2] % 40), std::to_string(c.summary.LastCalendarYear - knob[3] % 4)};
     const vh::PrintChoices choices = vh::normalisePrintChoices(texts, c.summary);
-    for (vh::ReportKind kind : {vh::ReportKind::Statement, vh::ReportKind::Financial, vh::ReportKind::Calendar,
-                                vh::ReportKind::FinancialYear, vh::ReportKind::CalendarYear}) {
-        vh::fuzz::CountingPrinter printer;
-        (void)vh::printReport(printer, {kind, choices, (knob[4] & 1) != 0, type}, image);
-    }
+    constexpr vh::ReportKind kinds[] = {vh::ReportKind::Statement, vh::ReportKind::Financial, vh::ReportKind::Calendar,
+                                        vh::ReportKind::FinancialYear, vh::ReportKind::CalendarYear};
+    vh::fuzz::CountingPrinter printer;
+    (void)vh::printReport(printer, {kinds[knob[4] / 2 % 5], choices, (knob[4] & 1) != 0, type}, image);
     (void)vh::chartPrintTail(image, type);
 }
 
@@ -77,8 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vh::LoanFileResult result = vh::parseLoanFile(image);
     if (!result.contents) return 0;
     const auto& c = *result.contents;
-    // The banner record is not checked by the reader, so its bytes choose the years and reports.
-    std::uint8_t knob[5];
+    // The banner record is not checked by the reader, so its bytes choose the years, the report
+    // and whether the chart's CSV is written: one report and half the CSVs per input keep a term
+    // of 32,767 payments from costing each input every text the program could make of it.
+    std::uint8_t knob[6];
     for (std::size_t i = 0; i < sizeof knob; ++i) knob[i] = data[i];
     const int p = c.header.kind().paymentsPerYear();
     const vh::RecomputeInputs inputs = vh::fuzz::panelInputs(c.header);
@@ -95,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             inputs.loanKind.isReverse(), c.summary.PaymentCount))
         if (now->payment < 1 || now->payment > c.summary.PaymentCount) std::abort();
 
-    vh::fuzz::checkCharts(image, inputs);
-    printEveryReport(image, c, knob);
+    vh::fuzz::checkCharts(image, inputs, (knob[5] & 1) != 0);
+    printOneReport(image, c, knob);
     vh::fuzz::checkUpdate(image, inputs);
     return 0;
 }

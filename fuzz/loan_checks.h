@@ -26,8 +26,9 @@ inline void checkUpdate(const RecordImage& image, const RecomputeInputs& inputs)
         std::abort();
 }
 
-// The charts: finite values within their points and an axis with a range, whatever the rows hold.
-inline void checkCharts(const RecordImage& image, const RecomputeInputs& inputs) {
+// The charts: finite values within their points and an axis with a range, whatever the rows hold;
+// and, with `csv`, their CSV texts.
+inline void checkCharts(const RecordImage& image, const RecomputeInputs& inputs, bool csv = true) {
     const LoanChartSeries chart =
         loanChartSeries(image, {inputs.loanKind, inputs.currentLoanAmount, inputs.paymentsPerYear});
     for (const auto* series : {&chart.scheduled, &chart.withoutEarly}) {
@@ -37,8 +38,10 @@ inline void checkCharts(const RecordImage& image, const RecomputeInputs& inputs)
     }
     if (!std::isfinite(chart.yMax) || !(chart.yMax > chart.yMin) || chart.tickSpacing < 1 || chart.labelSpacing < 1)
         std::abort();
+    const SummaryChartValues summary = summaryChartValues(image, inputs.loanKind);
+    if (!csv) return;
     (void)loanChartCsv(chart);
-    (void)summaryChartCsv(summaryChartValues(image, inputs.loanKind));
+    (void)summaryChartCsv(summary);
 }
 
 }  // namespace vh::fuzz
