@@ -13,6 +13,7 @@
 #include "core/formats/loan_file_save.h"
 #include "core/formats/working_files.h"
 #include "core/session/loan_session.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/loan_files.h"
 #include "tests/support/scripted_session_host.h"
 #include "tests/support/temp_folder.h"
@@ -20,9 +21,8 @@
 namespace vh {
 namespace {
 
+using test::fileBytes;
 using test::ScriptedHost;
-
-std::vector<std::uint8_t> bytesOf(const std::string& path) { return readWholeFile(path).value_or(std::vector<std::uint8_t>{}); }
 
 std::set<std::string> filesIn(const std::string& folder) {
     std::set<std::string> names;
@@ -88,12 +88,12 @@ TEST_F(FailedOpenTest, TheLoanThatWasOpenStaysLoadedWithItsNameAndItsEdits) {
     // An extra payment typed and not yet applied: unsaved, its Update pending.
     ASSERT_EQ(setExtraPayment(session.workingFilePath(), 5, Currency::fromWhole(20000)), EditStatus::Done);
     session.markAmortizationEdited();
-    const auto working = bytesOf(session.workingFilePath());
-    const auto undo = bytesOf(session.undoCopyPath());
+    const auto working = fileBytes(session.workingFilePath());
+    const auto undo = fileBytes(session.undoCopyPath());
     const int years = session.loanYears();
 
     for (const BadFile& bad : badFiles()) {
-        const auto badBytes = bytesOf(bad.path);
+        const auto badBytes = fileBytes(bad.path);
         const std::set<std::string> before = filesIn(folder.path());
         for (const OpenWay& way : kOpenWays) {
             SCOPED_TRACE(std::string(way.name) + " of " + bad.name);
@@ -110,12 +110,12 @@ TEST_F(FailedOpenTest, TheLoanThatWasOpenStaysLoadedWithItsNameAndItsEdits) {
             EXPECT_TRUE(session.unsaved());
             EXPECT_TRUE(session.updatePending());
             EXPECT_EQ(session.workingFilePath(), workingFilePath(folder.path()));
-            EXPECT_EQ(bytesOf(session.workingFilePath()), working);
-            EXPECT_EQ(bytesOf(session.undoCopyPath()), undo);
+            EXPECT_EQ(fileBytes(session.workingFilePath()), working);
+            EXPECT_EQ(fileBytes(session.undoCopyPath()), undo);
             EXPECT_EQ(host.windowsClosed, 0);
             EXPECT_TRUE(host.panelLocked);
             EXPECT_EQ(readConfiguration(session.configurationFile()).recent[0], house);
-            EXPECT_EQ(bytesOf(bad.path), badBytes);
+            EXPECT_EQ(fileBytes(bad.path), badBytes);
             EXPECT_EQ(filesIn(folder.path()), before);
         }
     }
@@ -156,8 +156,8 @@ TEST_F(FailedOpenTest, AGoodFileAfterABadOneOpensAsUsual) {
     ASSERT_TRUE(session.loaded());
     EXPECT_EQ(session.fileName(), house);
     EXPECT_FALSE(session.unsaved());
-    EXPECT_EQ(bytesOf(session.workingFilePath()), bytesOf(house));
-    EXPECT_EQ(bytesOf(session.undoCopyPath()), bytesOf(house));
+    EXPECT_EQ(fileBytes(session.workingFilePath()), fileBytes(house));
+    EXPECT_EQ(fileBytes(session.undoCopyPath()), fileBytes(house));
     EXPECT_TRUE(host.panelLocked);
 }
 

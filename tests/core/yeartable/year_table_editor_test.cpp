@@ -9,6 +9,7 @@
 #include "core/engine/undo.h"
 #include "core/session/loan_session.h"
 #include "core/yeartable/year_table_editor.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/loan_files.h"
 #include "tests/support/loan_fixture.h"
 #include "tests/support/scripted_session_host.h"
@@ -17,15 +18,12 @@
 namespace vh {
 namespace {
 
+using test::fileBytes;
 using test::rowOf;
 
 constexpr auto MEP = TableColumn::MEP;
 constexpr auto MSP = TableColumn::MSP;
 constexpr auto PDate = TableColumn::PDate;
-
-std::vector<std::uint8_t> bytesOf(const std::string& path) {
-    return readWholeFile(path, 64 << 20).value_or(std::vector<std::uint8_t>{});
-}
 
 class YearTableEditorTest : public ::testing::Test {
 protected:
@@ -122,16 +120,16 @@ TEST_F(YearTableEditorTest, AShortLastYearLeavesRowsEmpty) {
 
 TEST_F(YearTableEditorTest, EveryDigitIsWrittenAndOnlyTheFirstTakesTheSnapshot) {
     openLoan();
-    const auto before = bytesOf(working());
+    const auto before = fileBytes(working());
     EditAnswer a = editor.cellKeyReleased(MEP, 2, "1", true);
     EXPECT_TRUE(a.undoDisabled);
     EXPECT_EQ(rowOf(working(), 3).ExtraPayment, test::money("1"));
-    EXPECT_EQ(bytesOf(session.undoCopyPath()), before);
+    EXPECT_EQ(fileBytes(session.undoCopyPath()), before);
     EXPECT_TRUE(session.updatePending());
     a = editor.cellKeyReleased(MEP, 2, "10", true);
     a = editor.cellKeyReleased(MEP, 2, "100", true);
     EXPECT_EQ(rowOf(working(), 3).ExtraPayment, test::money("100"));
-    EXPECT_EQ(bytesOf(session.undoCopyPath()), before);  // the later digits took none
+    EXPECT_EQ(fileBytes(session.undoCopyPath()), before);  // the later digits took none
     EXPECT_EQ(a.extraTotal, "$100.00");
     EXPECT_EQ(editor.currentRow(), 2);
     // Leaving runs the Update, once.
@@ -303,9 +301,9 @@ TEST_F(YearTableEditorTest, TheSnapshotIsTakenOnlyWhenNothingIsPending) {
     const std::string undo = session.undoCopyPath();
     ASSERT_TRUE(writeFileAtomically(undo, std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_TRUE(snapshotBeforeAmortizationEdit(working(), undo, true));
-    EXPECT_EQ(bytesOf(undo), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(fileBytes(undo), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_TRUE(snapshotBeforeAmortizationEdit(working(), undo, false));
-    EXPECT_EQ(bytesOf(undo), bytesOf(working()));
+    EXPECT_EQ(fileBytes(undo), fileBytes(working()));
 }
 
 TEST_F(YearTableEditorTest, CalendarYearsAndTheYearHeadingTheGrid) {

@@ -36,11 +36,15 @@
 #include "gui/main/year_buttons.h"
 #include "tests/gui/support/hand_off_client.h"
 #include "tests/gui/support/qt_test_registry.h"
+#include "tests/gui/support/recent_files.h"
 #include "tests/gui/support/shown_figures.h"
 #include "tests/gui/support/started_program.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/loan_files.h"
 #include "tests/support/test_paths.h"
 
+using vh::test::fileBytes;
+using vh::test::recentCaptions;
 using vh::test::Started;
 using vh::test::TempFolder;
 using vh::ui::qs;
@@ -58,11 +62,9 @@ const QString kRecent = "a recent file";
 const QString kHandOff = "a hand-off";
 const QString kStartUp = "the start-up";
 
-Bytes bytesOf(const std::string& path) { return vh::readWholeFile(path, 1ULL << 30).value_or(Bytes{}); }
-
 std::map<std::string, Bytes> contents(const std::string& folder) {
     std::map<std::string, Bytes> out;
-    for (const auto& e : fs::directory_iterator(folder)) out[e.path().filename().string()] = bytesOf(e.path().string());
+    for (const auto& e : fs::directory_iterator(folder)) out[e.path().filename().string()] = fileBytes(e.path().string());
     return out;
 }
 
@@ -127,15 +129,6 @@ void addRow(const Sample& s, const QString& way) {
     const Outcome expected = way == kStartUp && s.kind == "old_format" && s.expected == Opens ? Refused : s.expected;
     QTest::addRow("%s/%s by %s", qPrintable(s.kind), qPrintable(QFileInfo(s.file).fileName()), qPrintable(way))
         << s.kind << s.file << way << static_cast<int>(expected);
-}
-
-QStringList recentCaptions(const Started& s) {
-    QStringList shown;
-    for (int k = 1; k <= vh::kRecentFileCount; ++k) {
-        QAction* a = s.window()->action(QString("MRecentFile%1").arg(k));
-        if (a->isVisible()) shown << a->text();
-    }
-    return shown;
 }
 
 // Every year the main window offers, shown in turn: none shows a figure it cannot.
@@ -231,7 +224,7 @@ void DamagedFilesTest::loanFilesOpenEveryWay() {
     const std::string keep = loans + "/keep.vdh";
     QVERIFY(vh::test::writeLoanFile(keep, "90000"));
     const std::string path = loans + "/" + QFileInfo(file).fileName().toStdString();
-    const Bytes original = bytesOf(file.toStdString());
+    const Bytes original = fileBytes(file.toStdString());
     QVERIFY(vh::writeFileAtomically(path, original));
     const auto loansBefore = contents(loans);
     const std::string cfg = vh::configFilePath(folder.path());
@@ -264,7 +257,7 @@ void DamagedFilesTest::loanFilesOpenEveryWay() {
     const auto loansAfter = contents(loans);
     if (opened) {
         QVERIFY2(shown.empty(), qPrintable(shown.empty() ? QString() : shown[0].text));
-        QCOMPARE(bytesOf(working), loansAfter.at(fs::path(path).filename().string()));
+        QCOMPARE(fileBytes(working), loansAfter.at(fs::path(path).filename().string()));
         if (loansAfter != loansBefore) {
             // An old text, converted over itself with its text kept beside it.
             QVERIFY(way != kStartUp);
@@ -293,7 +286,7 @@ void DamagedFilesTest::loanFilesOpenEveryWay() {
             QCOMPARE(shown[0].text, QString(vh::kInvalidLoanFileMessage));
             QVERIFY(s.window()->loanLoaded());
             QCOMPARE(s.label("lblLoanFileName"), qs(keep));
-            QVERIFY(bytesOf(working) == loansBefore.at("keep.vdh"));
+            QVERIFY(fileBytes(working) == loansBefore.at("keep.vdh"));
         }
     }
     exitLeavingNothingBehind(s, folder, programFiles);
@@ -322,7 +315,7 @@ void DamagedFilesTest::toolFilesAreKeptOrStartFresh() {
     TempFolder folder;
     const std::string path =
         selector ? vh::bestloan::selectorPath(folder.path()) : vh::buyrent::buyRentPath(folder.path());
-    const Bytes original = bytesOf(file.toStdString());
+    const Bytes original = fileBytes(file.toStdString());
     QVERIFY(vh::writeFileAtomically(path, original));
     // A sound file: one the window can show again; a kept one: a comparison to restore.
     using vh::bestloan::StoredState;
@@ -346,7 +339,7 @@ void DamagedFilesTest::toolFilesAreKeptOrStartFresh() {
 
     // A comparison that can be shown is kept (the selector writes its verdict's year into it);
     // anything else gives way to a fresh one from the defaults of a new file.
-    const Bytes opened = bytesOf(path);
+    const Bytes opened = fileBytes(path);
     QVERIFY(sound(opened));
     const bool kept = holdsAComparison(opened);
     QCOMPARE(kept, toKeep);
@@ -369,7 +362,7 @@ void DamagedFilesTest::toolFilesAreKeptOrStartFresh() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(s.platform.messages.shown.empty());
     // Closed: what stays on disk opens again.
-    if (vh::fileExists(path)) QVERIFY(sound(bytesOf(path)));
+    if (vh::fileExists(path)) QVERIFY(sound(fileBytes(path)));
     std::set<std::string> allowed = programFiles;
     allowed.insert(fs::path(path).filename().string());
     exitLeavingNothingBehind(s, folder, allowed);
@@ -394,7 +387,7 @@ void DamagedFilesTest::configurationsStartTheProgram() {
     QFETCH(QString, file);
     TempFolder folder;
     const std::string cfg = vh::configFilePath(folder.path());
-    const Bytes original = bytesOf(file.toStdString());
+    const Bytes original = fileBytes(file.toStdString());
     if (kind == "config_file") {
         QVERIFY(vh::writeFileAtomically(cfg, original));
     } else {
@@ -420,7 +413,7 @@ void DamagedFilesTest::configurationsStartTheProgram() {
     QStringList expected;
     for (const std::string& entry : now.recent)
         if (!entry.empty()) expected << qs(entry).replace('&', "&&");
-    QCOMPARE(recentCaptions(s), expected);
+    QCOMPARE(recentCaptions(*s.window()), expected);
 
     const std::set<std::string> programFiles = names(folder.path());
     exitLeavingNothingBehind(s, folder, programFiles);

@@ -13,17 +13,20 @@
 #include "gui/main/loan_file_dialog.h"
 #include "gui/main/loan_panel.h"
 #include "tests/gui/support/qt_test_registry.h"
+#include "tests/gui/support/recent_files.h"
 #include "tests/gui/support/ui_harness.h"
 #include "tests/support/disk_full.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/loan_files.h"
 
+using vh::test::recentCaptions;
 using vh::test::UiHarness;
 using vh::ui::Answer;
 
 namespace {
 
 QString qpath(const vh::test::TempFolder& f, const char* name) { return QString::fromStdString(f.file(name)); }
-std::vector<std::uint8_t> bytesOf(const QString& path) { return vh::readWholeFile(path.toStdString()).value_or(std::vector<std::uint8_t>{}); }
+std::vector<std::uint8_t> bytesOf(const QString& path) { return vh::test::fileBytes(path.toStdString()); }
 bool exists(const QString& path) { return vh::fileExists(path.toStdString()); }
 QString working(UiHarness& h) { return qpath(h.folder, "Vardenholt_Working_File.tmp"); }
 QString undoCopy(UiHarness& h) { return qpath(h.folder, "Vardenholt_Original_File.tmp"); }
@@ -38,15 +41,6 @@ QString description(const QString& path) {
 void openThroughDialog(UiHarness& h, const QString& path) {
     h.platform.files.names.push_back(path);
     run(h, "MOpen");
-}
-
-QStringList recentCaptions(UiHarness& h) {
-    QStringList shown;
-    for (int k = 1; k <= 8; ++k) {
-        QAction* a = h.window->action(QString("MRecentFile%1").arg(k));
-        if (a->isVisible()) shown << a->text();
-    }
-    return shown;
 }
 
 }  // namespace
@@ -312,7 +306,7 @@ void FileCommandsTest::openLoadsTheLoanAtTodaysYear() {
     QVERIFY(!tableButton(h, "cmdSave")->isEnabled());
     QCOMPARE(bytesOf(working(h)), bytesOf(file));
     QCOMPARE(bytesOf(undoCopy(h)), bytesOf(file));
-    QCOMPARE(recentCaptions(h), QStringList{file});
+    QCOMPARE(recentCaptions(*h.window), QStringList{file});
 
     // A loaded loan without changes opens the next one without a prompt; the dialog starts empty.
     const QString other = qpath(h.folder, "other.vdh");
@@ -334,11 +328,11 @@ void FileCommandsTest::recentListKeepsEachFileOnceAndRollsAfterEight() {
         QVERIFY(vh::test::writeLoanFile(paths.last().toStdString()));
     }
     for (int i : {0, 1, 0}) openThroughDialog(h, paths[i]);
-    QCOMPARE(recentCaptions(h), (QStringList{paths[0], paths[1]}));
+    QCOMPARE(recentCaptions(*h.window), (QStringList{paths[0], paths[1]}));
     for (int i = 2; i < 10; ++i) openThroughDialog(h, paths[i]);
     QStringList expected;
     for (int i = 9; i >= 2; --i) expected << paths[i];
-    QCOMPARE(recentCaptions(h), expected);
+    QCOMPARE(recentCaptions(*h.window), expected);
 }
 
 void FileCommandsTest::aLongPathIsListedWholeAndOpensThatFile() {
@@ -350,7 +344,7 @@ void FileCommandsTest::aLongPathIsListedWholeAndOpensThatFile() {
     QVERIFY(vh::test::writeLoanFile(path));
     openThroughDialog(h, QString::fromStdString(path));
     QCOMPARE(h.text("lblLoanFileName"), QString::fromStdString(path));
-    QCOMPARE(recentCaptions(h), QStringList{QString::fromStdString(path)});
+    QCOMPARE(recentCaptions(*h.window), QStringList{QString::fromStdString(path)});
     // The recent item opens that very file again.
     QVERIFY(vh::test::writeLoanFile(h.folder.file("other.vdh"), "90000"));
     openThroughDialog(h, qpath(h.folder, "other.vdh"));
@@ -392,7 +386,7 @@ void FileCommandsTest::noAtARecentOpenOpensItWithoutSavingTheOther() {
     QCOMPARE(h.platform.messages.shown.back().text, "Save Changes to '" + a + "'?");
     QCOMPARE(h.text("lblLoanFileName"), b);
     QCOMPARE(description(a), QString("A"));  // not saved
-    QCOMPARE(recentCaptions(h).value(0), QString(b).replace("&", "&&"));
+    QCOMPARE(recentCaptions(*h.window).value(0), QString(b).replace("&", "&&"));
 }
 
 void FileCommandsTest::oldTextFileIsConvertedOnOpenAndOpensDirectlyNextTime() {
