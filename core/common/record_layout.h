@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -83,67 +84,85 @@ struct Reach<Function> {
     static V& get(T& t) { return Function(t); }
 };
 
+// One field as its layout is written: its place, and how it reaches its value in T (Access), so
+// that reading and writing it are direct code rather than a look-up.
+template <class T, auto Access, FieldType Type>
+struct TypedField {
+    const char* name;
+    std::size_t offset;
+    std::size_t width;
+
+    void read(const Record& r, T& value) const {
+        if constexpr (Type != FieldType::Blank && Type != FieldType::Zero)
+            readValue(r, offset, width, Reach<Access>::get(value));
+    }
+    void write(Record& r, const T& value) const {
+        if constexpr (Type == FieldType::Blank) {
+            putText(r, offset, width, "");
+        } else if constexpr (Type != FieldType::Zero) {
+            // Reading through the accessor only; nothing is written to `value`.
+            writeValue(r, offset, width, Reach<Access>::get(const_cast<T&>(value)));
+        }
+    }
+};
+
 }  // namespace layout_detail
 
 template <class T>
 class RecordLayout {
 public:
     using Reserved = layout_detail::Reserved;
-    // Each field reads and writes its own value, chosen when the layout is written, so that a
-    // schedule's rows are decoded without a look-up per field.
-    using Read = void (*)(const Record&, std::size_t offset, std::size_t width, T&);
-    using Write = void (*)(Record&, std::size_t offset, std::size_t width, const T&);
 
     struct Field {
         const char* name;
         std::size_t offset;
         FieldType type;
         std::size_t width;  // the record bytes it takes
-        Read read;          // none for bytes that are never read
-        Write write;        // none for bytes left as zeros
     };
 
-    RecordLayout(std::initializer_list<Field> fields) : fields_(fields) {}
+    // The fields as field<>(), blank<>() and zero<>() give them, in any order.
+    template <class... Typed>
+    explicit RecordLayout(Typed... fields)
+        : fields_{Field{fields.name, fields.offset, fieldType(fields), fields.width}...},
+          codec_(std::make_unique<Codec<Typed...>>(fields...)) {}
 
     const std::vector<Field>& fields() const { return fields_; }
 
-    Record encode(const T& value) const {
-        Record r{};
-        for (const Field& f : fields_)
-            if (f.write) f.write(r, f.offset, f.width, value);
-        return r;
-    }
-
-    T decode(const Record& r) const {
-        T v{};
-        for (const Field& f : fields_)
-            if (f.read) f.read(r, f.offset, f.width, v);
-        return v;
-    }
+    Record encode(const T& value) const { return codec_->encode(value); }
+    T decode(const Record& r) const { return codec_->decode(r); }
 
 private:
+    // Every field's code in a row, one call per record: a schedule's rows are read and written
+    // by the thousand.
+    struct AnyCodec {
+        virtual ~AnyCodec() = default;
+        virtual Record encode(const T& value) const = 0;
+        virtual T decode(const Record& r) const = 0;
+    };
+    template <class... Typed>
+    struct Codec final : AnyCodec {
+        explicit Codec(Typed... f) : fields(f...) {}
+        Record encode(const T& value) const override {
+            Record r{};
+            std::apply([&](const auto&... f) { (f.write(r, value), ...); }, fields);
+            return r;
+        }
+        T decode(const Record& r) const override {
+            T v{};
+            std::apply([&](const auto&... f) { (f.read(r, v), ...); }, fields);
+            return v;
+        }
+        std::tuple<Typed...> fields;
+    };
+
+    template <auto Access, FieldType Type>
+    static constexpr FieldType fieldType(const layout_detail::TypedField<T, Access, Type>&) {
+        return Type;
+    }
+
     std::vector<Field> fields_;
+    std::unique_ptr<const AnyCodec> codec_;
 };
-
-namespace layout_detail {
-
-template <auto Access>
-void readField(const Record& r, std::size_t offset, std::size_t width, typename Reach<Access>::Class& value) {
-    readValue(r, offset, width, Reach<Access>::get(value));
-}
-
-template <auto Access>
-void writeField(Record& r, std::size_t offset, std::size_t width, const typename Reach<Access>::Class& value) {
-    // Reading through the accessor only; nothing is written to `value`.
-    writeValue(r, offset, width, Reach<Access>::get(const_cast<typename Reach<Access>::Class&>(value)));
-}
-
-template <class T>
-void writeBlank(Record& r, std::size_t offset, std::size_t width, const T&) {
-    putText(r, offset, width, "");
-}
-
-}  // namespace layout_detail
 
 // A field of the record type: field<&LoanHeader::LoanAmount>("LoanAmount", 0), or one reached
 // through a function returning a reference, field<&loanCount<0>>("A.Count", 24). Texts and byte
@@ -152,22 +171,19 @@ template <auto Access>
 auto field(const char* name, std::size_t offset, std::size_t width = 0) {
     using R = layout_detail::Reach<Access>;
     constexpr FieldType type = layout_detail::typeOf<typename R::Value>();
-    return typename RecordLayout<typename R::Class>::Field{name, offset, type, fieldWidth(type, width),
-                                                           &layout_detail::readField<Access>,
-                                                           &layout_detail::writeField<Access>};
+    return layout_detail::TypedField<typename R::Class, Access, type>{name, offset, fieldWidth(type, width)};
 }
 
 // Bytes that no reader uses and that are written as spaces.
 template <class T>
 auto blank(const char* name, std::size_t offset, std::size_t width) {
-    return typename RecordLayout<T>::Field{name, offset, FieldType::Blank, width, nullptr,
-                                           &layout_detail::writeBlank<T>};
+    return layout_detail::TypedField<T, nullptr, FieldType::Blank>{name, offset, width};
 }
 
 // Bytes that no reader uses and that are written as zeros.
 template <class T>
 auto zero(const char* name, std::size_t offset, std::size_t width) {
-    return typename RecordLayout<T>::Field{name, offset, FieldType::Zero, width, nullptr, nullptr};
+    return layout_detail::TypedField<T, nullptr, FieldType::Zero>{name, offset, width};
 }
 
 }  // namespace vh
