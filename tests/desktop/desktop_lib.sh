@@ -23,6 +23,7 @@ fail() {
   if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
     local shot=${VARDENHOLT_JOURNEY_SHOTS:-$WORK}/$(basename "$0" .sh)-failure.png
     import -window root "$shot" 2>/dev/null && echo "screen at the failure: $shot" >&2
+    echo "the keyboard is in: '$(xdotool getwindowfocus getwindowname 2>/dev/null || true)'" >&2
   fi
   [ -s "$WORK/app.log" ] && { echo "program output:" >&2; cat "$WORK/app.log" >&2; }
   [ -s "$WORK/xvfb.log" ] && { echo "X server output:" >&2; tail -n 20 "$WORK/xvfb.log" >&2; }
