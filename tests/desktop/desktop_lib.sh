@@ -162,6 +162,15 @@ click_in() {
 keys() {
   xdotool key --delay 30 "$@"
   settle
+  # A button's Alt shortcut gives it the focus and clicks it 100 ms later (Qt animates the
+  # click). On a loaded machine the program may handle the next keys before that click, so
+  # they land on the button, or the click clears what they typed: wait past the click's time,
+  # then for the program to have run its timers.
+  if [[ " $* " == *" alt+"* ]]; then
+    sleep 0.15
+    settle
+    settle
+  fi
 }
 type_text() {
   xdotool type --delay 20 "$1"
