@@ -165,7 +165,7 @@ private:
 };
 
 // A field of the record type: field<&LoanHeader::LoanAmount>("LoanAmount", 0), or one reached
-// through a function returning a reference, field<&loanCount<0>>("A.Count", 24). Texts and byte
+// through a function returning a reference, field<&ofLoan<0, &C::Count>>("A.Count", 24). Texts and byte
 // fields give their width.
 template <auto Access>
 auto field(const char* name, std::size_t offset, std::size_t width = 0) {
