@@ -17,8 +17,7 @@ std::string cents(double value) {
 // A point's cell, empty past the end of its series; appended in place, as a chart has up to
 // 32,768 points.
 void appendCell(std::string& out, const std::vector<double>& series, std::size_t k) {
-    if (k >= series.size()) return;
-    if (const auto c = roundToCents(series[k])) out += plainDecimal(*c);
+    if (k < series.size()) out += cents(series[k]);
 }
 
 // A legend caption on one line: its lines joined and runs of spaces made one.
